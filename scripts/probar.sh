@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test; exits non-zero on any failure.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$raiz/scripts/dependencias.sh"
+bash "$raiz/scripts/compilar.sh" "$raiz/build"
+ctest --test-dir "$raiz/build" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,131 @@
+#include "plataforma/dialogos_qt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon iconoQt(Icono icono) {
+    switch (icono) {
+    case Icono::Informacion:
+        return QMessageBox::Information;
+    case Icono::Pregunta:
+        return QMessageBox::Question;
+    case Icono::Aviso:
+        return QMessageBox::Warning;
+    case Icono::Error:
+        return QMessageBox::Critical;
+    case Icono::Ninguno:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons botonesQt(Botones botones) {
+    switch (botones) {
+    case Botones::AceptarCancelar:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Botones::SiNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Botones::SiNoCancelar:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Botones::Aceptar:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+// Escape and the close box give the box's escape button, so anything else is a cancel.
+Respuesta respuestaDe(int boton) {
+    switch (boton) {
+    case QMessageBox::Ok:
+        return Respuesta::Aceptar;
+    case QMessageBox::Yes:
+        return Respuesta::Si;
+    case QMessageBox::No:
+        return Respuesta::No;
+    default:
+        return Respuesta::Cancelar;
+    }
+}
+
+} // namespace
+
+DialogosQt::DialogosQt(QWidget* padre)
+    : padre_(padre) {}
+
+QWidget* DialogosQt::padre() const {
+    return padre_ ? padre_.data() : QApplication::activeWindow();
+}
+
+Respuesta DialogosQt::mensaje(const QString& texto, const QString& titulo, Icono icono,
+                              Botones botones) {
+    QMessageBox caja(iconoQt(icono), tituloDialogo(titulo), texto, botonesQt(botones), padre());
+    return respuestaDe(caja.exec());
+}
+
+QString DialogosQt::entrada(const QString& texto, const QString& titulo,
+                            const QString& valorInicial) {
+    bool aceptado = false;
+    const QString escrito = QInputDialog::getText(padre(), tituloDialogo(titulo), texto,
+                                                  QLineEdit::Normal, valorInicial, &aceptado);
+    return aceptado ? escrito : QString();
+}
+
+std::optional<QString> DialogosQt::abrirFichero(const PeticionFichero& peticion) {
+    QFileDialog dialogo(padre());
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    return elegirFichero(dialogo, peticion);
+}
+
+// The save dialog asks before replacing an existing file (Qt's default, kept on purpose).
+std::optional<QString> DialogosQt::guardarFichero(const PeticionFichero& peticion) {
+    QFileDialog dialogo(padre());
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    return elegirFichero(dialogo, peticion);
+}
+
+std::optional<QString> DialogosQt::elegirFichero(QFileDialog& dialogo,
+                                                 const PeticionFichero& peticion) {
+    dialogo.setWindowTitle(peticion.titulo);
+    if (!peticion.carpetaInicial.isEmpty())
+        dialogo.setDirectory(peticion.carpetaInicial);
+    dialogo.setNameFilters(peticion.filtros);
+    if (!peticion.filtros.isEmpty())
+        dialogo.selectNameFilter(peticion.filtros.first());
+    dialogo.setDefaultSuffix(peticion.extensionDefecto);
+    if (!peticion.nombreInicial.isEmpty())
+        dialogo.selectFile(peticion.nombreInicial);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialogo.selectedFiles().first();
+}
+
+bool DialogosQt::elegirImpresora(QPrinter& impresora) {
+    QPrintDialog dialogo(&impresora, padre());
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+void PortapapelesQt::ponerTexto(const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+}
+
+QString PortapapelesQt::texto() const {
+    return QGuiApplication::clipboard()->text();
+}
+
+QDateTime RelojQt::ahora() const {
+    return QDateTime::currentDateTime();
+}
+
+bool EscritorioQt::abrirConAplicacion(const QString& ruta) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}

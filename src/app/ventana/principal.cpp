@@ -1,0 +1,115 @@
+#include "ventana/principal.h"
+
+#include "model/numeros.h"
+#include "programa/almacen_ajustes.h"
+#include "ventana/fuente_programa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QStringList TIPOS_FICHERO{"TXT", "DXF"};
+const QStringList SEPARADORES{"X Y ..", "Y X ..",  "N X Y ..", "N Y X ..", "X,Y",
+                              "X,Y,Z",  "X,Y,Z,C", "N,X,Y",    "N,X,Y,Z",  "N,X,Y,Z,C"};
+const QStringList SISTEMAS_REFERENCIA{"ETRS89 HUSO 28", "ETRS89 HUSO 29",   "ETRS89 HUSO 30",
+                                      "ETRS89 HUSO 31", "REGCAN95 HUSO 27", "REGCAN95 HUSO 28"};
+
+// A saved setting the list does not offer counts as never saved.
+std::string conocido(const std::string& valor, const QStringList& entradas) {
+    return entradas.contains(QString::fromStdString(valor)) ? valor : std::string{};
+}
+
+} // namespace
+
+Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
+                     const trazalia::Ajustes& ajustes, QWidget* padre)
+    : QWidget(padre)
+    , plataforma_(plataforma)
+    , almacen_(almacen)
+    , ajustes_{ajustes.TipoFichero, conocido(ajustes.FormatoPuntos, SEPARADORES),
+               ajustes.ReferenciaDefecto} {
+    ajustes_.TipoFichero = conocido(ajustes_.TipoFichero, TIPOS_FICHERO);
+    setObjectName("Principal");
+    setWindowTitle(QStringLiteral("Generar fichero GML catastro"));
+    setFont(fuentePrograma());
+    setAutoFillBackground(true);
+    QPalette gris = palette();
+    gris.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
+    setPalette(gris);
+    crearControles();
+    colocarDisenio();
+    cargar();
+    conectarEventos();
+}
+
+void Principal::cargar() {
+    centrarEnPantalla();
+    mostrarAjustes();
+    control<QComboBox>("ComboReferencia")->addItems(SISTEMAS_REFERENCIA);
+    control<QComboBox>("ComboReferencia")->setCurrentIndex(-1);
+    control<QComboBox>("ComboSeparadores")->setEnabled(ajustes_.TipoFichero != "DXF");
+
+    habilitarGrupo(controlesParcela(), false);
+    habilitarGrupo(botonesFila(), false);
+    for (const char* nombre :
+         {"BotonRenumerar", "BotonBloque", "Interseccion", "BotonCargar", "BotonDxf", "Guardar",
+          "GuardarI", "BotonGrabarRGA", "AbrirIsla", "BotonAgregar", "Check"})
+        control<QWidget>(nombre)->setEnabled(false);
+
+    control<QWidget>("GuardarI")
+        ->setToolTip(QStringLiteral("Generar Gml individual de parcela catastral"));
+    zoomDibujo_ = 1;
+    control<QLabel>("Titulo")->setText(titulo(QStringLiteral("PARA CATASTRO")));
+    control<QPushButton>("Guardar")->setText(control<QRadioButton>("OptionEdificio")->isChecked()
+                                                 ? QStringLiteral("GML edificio")
+                                                 : QStringLiteral("GML general"));
+    guardarAjustes();
+}
+
+void Principal::mostrarAjustes() {
+    auto* fichero = control<QComboBox>("ComboFichero");
+    fichero->addItems(TIPOS_FICHERO);
+    fichero->setCurrentText(ajustes_.TipoFichero.empty()
+                                ? QStringLiteral("TXT")
+                                : QString::fromStdString(ajustes_.TipoFichero));
+    auto* separadores = control<QComboBox>("ComboSeparadores");
+    separadores->addItems(SEPARADORES);
+    separadores->setCurrentText(ajustes_.FormatoPuntos.empty()
+                                    ? QStringLiteral("N X Y ..")
+                                    : QString::fromStdString(ajustes_.FormatoPuntos));
+}
+
+// "GENERADOR DE FICHEROS GML <clase> (Versión  2.22)": the version keeps the blank its number
+// text starts with.
+QString Principal::titulo(const QString& clase) const {
+    return QStringLiteral("GENERADOR DE FICHEROS GML %1 (Versión %2)")
+        .arg(clase, QString::fromStdString(trazalia::textoNumero(VersionPrograma)));
+}
+
+void Principal::conectarEventos() {
+    const auto alPulsar = [this](const char* nombre, auto&& accion) {
+        connect(control<QAbstractButton>(nombre), &QAbstractButton::clicked, this, accion);
+    };
+    alPulsar("OptionParcela", [this] { alElegirModo(false); });
+    alPulsar("OptionEdificio", [this] { alElegirModo(true); });
+    alPulsar("Option1", [this] { alElegirVista(false); });
+    alPulsar("Option2", [this] { alElegirVista(true); });
+    alPulsar("Option2d", [this] { alElegirDecimales(2); });
+    alPulsar("Option3d", [this] { alElegirDecimales(3); });
+    alPulsar("OptionSiredondeo", [this] { alElegirRedondeo(); });
+    alPulsar("OptionNoredondeo", [this] { alElegirRedondeo(); });
+    alPulsar("EliminarParcela", [this] { eliminarParcela(); });
+    alPulsar("BotonSalir", [this] { salir(); });
+
+    const auto alElegir = [this](const char* nombre, auto&& accion) {
+        connect(control<QComboBox>(nombre), &QComboBox::activated, this, accion);
+    };
+    alElegir("ComboFichero", [this] { alElegirTipoFichero(); });
+    alElegir("ComboSeparadores", [this] { alElegirSeparadores(); });
+    alElegir("ComboReferencia", [this] { alElegirReferencia(); });
+    alElegir("ComboParcelas", [this](int posicion) { seleccionarParcela(posicion); });
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "io/ajustes_version.h"
+#include "model/conjunto_parcelas.h"
+#include "plataforma/dialogos.h"
+
+#include <QWidget>
+
+class AlmacenAjustes;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+inline constexpr float VersionPrograma = 2.22f;
+
+// The main window: the document, its parcel list, point grid and drawing, and every command.
+// Each control carries its name as object name, so tests and later commands find it.
+class Principal : public QWidget {
+    Q_OBJECT
+
+public:
+    Principal(Plataforma plataforma, AlmacenAjustes& almacen, const trazalia::Ajustes& ajustes,
+              QWidget* padre = nullptr);
+
+    trazalia::ConjuntoParcelas& conjunto() { return conjunto_; }
+    const trazalia::Ajustes& ajustes() const { return ajustes_; }
+    bool vistaIslas() const { return vistaIslas_; }
+    int zoomDibujo() const { return zoomDibujo_; }
+
+    // Runs the parcel list's click as if the user chose that position (-1: nothing chosen).
+    void seleccionarParcela(int posicionLista);
+    void rellenarListaParcelas();
+    void calcularSuperficie();
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    // Building the window
+    void crearControles();
+    void crearBandaSuperior();
+    void crearOpciones();
+    void crearColumnaPuntos();
+    void crearZonaTrabajo();
+    QPushButton* crearBoton(const char* nombre, const char* titulo, const char* ayuda);
+    QRadioButton* crearOpcion(QWidget* marco, const char* nombre, const char* titulo,
+                              const char* ayuda = "");
+    QLabel* crearEtiqueta(const char* nombre, const QString& texto);
+    QComboBox* crearLista(const char* nombre);
+    void cargar();
+    void mostrarAjustes();
+    void conectarEventos();
+    void habilitarGrupo(const QList<QWidget*>& grupo, bool habilitado);
+    QList<QWidget*> botonesFila() const;
+    QList<QWidget*> controlesParcela() const;
+
+    // Layout, in the twips the window was designed in
+    int px(int twips) const;
+    int twips(int pixeles) const;
+    void colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto);
+    void colocarDisenio();
+    void aplicarDisposicion();
+    QRect twipsDe(const QWidget* control) const;
+    void moverIzquierda(const char* nombre, int izquierda);
+    void moverArriba(const char* nombre, int arriba);
+    void centrarEnPantalla();
+
+    // Options
+    void alElegirModo(bool edificio);
+    void alElegirVista(bool islas);
+    void alElegirDecimales(int decimales);
+    void alElegirRedondeo();
+    void alElegirTipoFichero();
+    void alElegirSeparadores();
+    void alElegirReferencia();
+    void guardarAjustes();
+    QString titulo(const QString& clase) const;
+
+    // Parcels
+    void eliminarParcela();
+    void mostrarNombreParcela();
+
+    // Exit
+    void salir();
+
+    // The window's control of that name; every name used here is created with the window.
+    template <typename T> T* control(const char* nombre) const {
+        T* encontrado = findChild<T*>(QString::fromLatin1(nombre));
+        Q_ASSERT_X(encontrado, "Principal::control", nombre);
+        return encontrado;
+    }
+
+    Plataforma plataforma_;
+    AlmacenAjustes& almacen_;
+    trazalia::Ajustes ajustes_;
+    trazalia::ConjuntoParcelas conjunto_;
+    bool vistaIslas_ = false;
+    int zoomDibujo_ = 1;
+};

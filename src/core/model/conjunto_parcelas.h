@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/capacidades.h"
+#include "model/parcela.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace trazalia {
+
+inline constexpr const char* PARCELA_ELIMINADA = "ELIMINADA";
+
+// The one document: every parcel the user imported, merged or loaded, addressed by its
+// 1-based number as the user sees it in the parcel list.
+class ConjuntoParcelas {
+public:
+    ConjuntoParcelas(); // initial state: one empty parcel, named by cadastral reference
+
+    // Empties every parcel and leaves one empty parcel, named by identifier until the window's
+    // naming option says otherwise.
+    void vaciarConjunto();
+
+    // Sizes the per-parcel fields to NumParcelas, new slots empty. The readers raise
+    // NumParcelas first and then call this.
+    void ampliarConjunto();
+
+    Parcela& parcela(int numero) { return parcelas_.at(static_cast<std::size_t>(numero - 1)); }
+    const Parcela& parcela(int numero) const {
+        return parcelas_.at(static_cast<std::size_t>(numero - 1));
+    }
+    Parcela& actual() { return parcela(ParcelaActual); }
+    const Parcela& actual() const { return parcela(ParcelaActual); }
+
+    // The parcel's name in the parcel list: its reference or identifier as chosen, else its
+    // number.
+    std::string etiquetaParcela(int numero) const;
+
+    // The parcel list's entries, parcel 1 first, and the text it shows.
+    std::vector<std::string> rellenarListaParcelas() const;
+
+    // Makes the parcel at list position (0-based, -1 for none) current, clamped to the set,
+    // stamps it with the reference system shown and drops its declared area.
+    void seleccionarParcela(int posicionLista, const std::string& sistemaMostrado);
+
+    // Blanks the current parcel in place and names it ELIMINADA; the set keeps its size.
+    // Nothing happens with a single parcel. Returns whether the parcel was blanked.
+    bool eliminarParcela();
+
+    std::int16_t NumParcelas = 1;
+    std::int16_t ParcelaActual = 1;
+    std::int16_t NumDecimales = 0; // 0 until the user picks 2 or 3
+    std::string Peticionario;
+    std::array<double, MAX_ISLAS + 1> superficiesIslas{}; // of the current parcel, slot 0 unused
+    bool modoMezcla = false;
+    bool editandoEdificio = false;
+
+private:
+    std::vector<Parcela> parcelas_;
+};
+
+} // namespace trazalia

@@ -1,0 +1,283 @@
+#include "model/numeros.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace trazalia {
+
+namespace {
+
+// Every power of ten up to 1e22 is exact in a double.
+constexpr std::array<double, 23> POTENCIAS_DE_DIEZ = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A double's rounding can depend on up to 768 significant digits. Keeping more than that, plus
+// one nonzero digit standing for everything dropped, leaves the text on the same side of every
+// rounding boundary as the full one.
+constexpr int DIGITOS_GUARDADOS = 800;
+constexpr int DIGITOS_ENTERO_EXACTO = 19; // always fit in 64 bits
+constexpr std::uint64_t MAXIMO_ENTERO_EXACTO = std::uint64_t{1} << 53;
+constexpr long long TOPE_EXPONENTE = 1'000'000'000'000'000; // far beyond any double's range
+
+bool esBlanco(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// The number as significant digits times a power of ten: valor = digitos * 10^exponente.
+struct Decimal {
+    std::array<char, DIGITOS_GUARDADOS> digitos; // left uninitialised: only cantidad are read
+    int cantidad = 0;
+    bool truncado = false;    // a nonzero digit was dropped beyond the ones kept
+    std::uint64_t entero = 0; // the digits as an integer, while there are at most 19
+    long long exponente = 0;
+
+    void anadir(unsigned cifra, bool enFraccion) {
+        if (cantidad == 0 && cifra == 0) {
+            exponente -= enFraccion ? 1 : 0;
+        } else if (cantidad < DIGITOS_GUARDADOS) {
+            digitos[static_cast<std::size_t>(cantidad++)] = static_cast<char>('0' + cifra);
+            entero = entero * 10 + cifra;
+            exponente -= enFraccion ? 1 : 0;
+        } else {
+            truncado = truncado || cifra != 0;
+            exponente += enFraccion ? 0 : 1;
+        }
+    }
+};
+
+// Walks a text as Val reads it: blanks are invisible wherever they stand.
+class Lector {
+public:
+    explicit Lector(std::string_view texto)
+        : p_(texto.data())
+        , fin_(texto.data() + texto.size()) {}
+
+    char actual() {
+        while (p_ != fin_ && esBlanco(*p_)) {
+            ++p_;
+        }
+        return p_ == fin_ ? '\0' : *p_;
+    }
+    void avanzar() { ++p_; }
+    bool tomar(char c) {
+        if (actual() != c) {
+            return false;
+        }
+        ++p_;
+        return true;
+    }
+    bool tomarCifra(unsigned& cifra) {
+        cifra = static_cast<unsigned char>(actual()) - unsigned{'0'};
+        p_ += cifra < 10 ? 1 : 0;
+        return cifra < 10;
+    }
+
+    // Digits with at most one '.'; says whether there was any digit. Every coordinate of every
+    // refresh passes here, hence a single test per character in the usual case.
+    bool leerMantisa(Decimal& d) {
+        bool hayCifras = false;
+        bool enFraccion = false;
+        for (; p_ != fin_; ++p_) {
+            const char c = *p_;
+            const unsigned cifra = static_cast<unsigned char>(c) - unsigned{'0'};
+            if (cifra < 10) {
+                d.anadir(cifra, enFraccion);
+                hayCifras = true;
+            } else if (c == '.' && !enFraccion) {
+                enFraccion = true;
+            } else if (!esBlanco(c)) {
+                break;
+            }
+        }
+        return hayCifras;
+    }
+
+private:
+    const char* p_;
+    const char* fin_;
+};
+
+long long leerExponente(Lector& lector) {
+    const char marca = lector.actual();
+    if (marca != 'E' && marca != 'e' && marca != 'D' && marca != 'd') {
+        return 0;
+    }
+    lector.avanzar();
+    const bool negativo = lector.tomar('-');
+    if (!negativo) {
+        lector.tomar('+');
+    }
+    long long exponente = 0;
+    unsigned cifra = 0;
+    while (lector.tomarCifra(cifra)) {
+        exponente = std::min(exponente * 10 + cifra, TOPE_EXPONENTE);
+    }
+    return negativo ? -exponente : exponente;
+}
+
+// Both factors are exact, so the one operation rounds correctly.
+bool valorDirecto(const Decimal& d, double& valor) {
+    if (d.cantidad > DIGITOS_ENTERO_EXACTO || d.entero > MAXIMO_ENTERO_EXACTO ||
+        d.exponente < -22 || d.exponente > 22) {
+        return false;
+    }
+    const auto mantisa = static_cast<double>(d.entero);
+    const double potencia = POTENCIAS_DE_DIEZ[static_cast<std::size_t>(std::abs(d.exponente))];
+    valor = d.exponente < 0 ? mantisa / potencia : mantisa * potencia;
+    return true;
+}
+
+double valorPorTexto(const Decimal& d) {
+    std::array<char, DIGITOS_GUARDADOS + 32> texto;
+    char* p = std::copy_n(d.digitos.data(), d.cantidad, texto.data());
+    if (d.truncado) {
+        *p++ = '1';
+    }
+    const long long exponente = d.exponente - (d.truncado ? 1 : 0);
+    *p++ = 'e';
+    p = std::to_chars(p, texto.data() + texto.size(), exponente).ptr;
+    double valor = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), p, valor);
+    return error == std::errc{} && std::isfinite(valor) ? valor : 0.0;
+}
+
+} // namespace
+
+double valorNumerico(std::string_view texto) {
+    Lector lector(texto);
+    const bool negativo = lector.tomar('-');
+    if (!negativo) {
+        lector.tomar('+');
+    }
+    Decimal d;
+    if (!lector.leerMantisa(d) || d.cantidad == 0) {
+        return 0.0;
+    }
+    d.exponente += leerExponente(lector);
+    double valor = 0;
+    if (!valorDirecto(d, valor)) {
+        valor = valorPorTexto(d);
+    }
+    return negativo && valor != 0 ? -valor : valor;
+}
+
+namespace {
+
+// printf's %G, but with '.' whatever the C locale says, without the 0 before the point and
+// with the blank Str puts before a number that is not negative.
+template <typename Real> std::string textoGeneral(Real valor, int cifras) {
+    std::array<char, 48> texto;
+    const bool negativo = std::signbit(valor) && valor != 0;
+    char* inicio = texto.data() + 1;
+    char* fin = std::to_chars(inicio, texto.data() + texto.size(), std::abs(valor),
+                              std::chars_format::general, cifras)
+                    .ptr;
+    if (fin - inicio > 1 && inicio[0] == '0' && inicio[1] == '.') {
+        ++inicio;
+    }
+    *--inicio = negativo ? '-' : ' ';
+    std::replace(inicio, fin, 'e', 'E');
+    return std::string(inicio, fin);
+}
+
+} // namespace
+
+std::string textoNumero(double valor) {
+    return textoGeneral(valor, 15);
+}
+
+std::string textoNumero(float valor) {
+    return textoGeneral(valor, 7);
+}
+
+double redondearPorTexto(double valor, int decimales) {
+    if (!std::isfinite(valor)) {
+        return valor;
+    }
+    decimales = std::clamp(decimales, 0, 15);
+    // Shortest round-trip text, "-d.ddde+XX": at most 17 digits.
+    std::array<char, 32> texto;
+    const char* fin = std::to_chars(texto.data(), texto.data() + texto.size(), valor,
+                                    std::chars_format::scientific)
+                          .ptr;
+    const bool negativo = texto[0] == '-';
+    std::array<char, 20> cifras; // cifras[0] takes a carry out of the first digit
+    cifras[0] = '0';
+    int cantidad = 0;
+    const char* p = texto.data() + (negativo ? 1 : 0);
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') {
+            cifras[static_cast<std::size_t>(1 + cantidad++)] = *p;
+        }
+    }
+    int exponente = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), fin, exponente);
+
+    const int conservadas = exponente + 1 + decimales;
+    if (conservadas >= cantidad) {
+        return valor;
+    }
+    // The shortest text has no trailing zeros: anything after the first dropped digit is nonzero.
+    bool subir = false;
+    if (conservadas >= 0) {
+        const char primera = cifras[static_cast<std::size_t>(1 + conservadas)];
+        const bool hayMas = conservadas + 1 < cantidad;
+        const bool ultimaImpar = (cifras[static_cast<std::size_t>(conservadas)] - '0') % 2 == 1;
+        subir = primera > '5' || (primera == '5' && (hayMas || ultimaImpar));
+    }
+    const int longitud = std::max(conservadas, 0) + 1;
+    for (int i = longitud - 1; subir; --i) {
+        char& c = cifras[static_cast<std::size_t>(i)];
+        subir = c == '9';
+        c = subir ? '0' : static_cast<char>(c + 1);
+    }
+    // The rounded number is cifras[0 .. longitud) * 10^-decimales.
+    std::array<char, 40> redondeado;
+    char* q = redondeado.data();
+    if (negativo) {
+        *q++ = '-';
+    }
+    q = std::copy_n(cifras.data(), longitud, q);
+    *q++ = 'e';
+    q = std::to_chars(q, redondeado.data() + redondeado.size(), -decimales).ptr;
+    double resultado = 0;
+    std::from_chars(redondeado.data(), q, resultado);
+    return resultado;
+}
+
+// The product x = |valor| * 10^d is off the exact one by at most half an ulp, |x| 2^-53, and
+// the shortest text of valor lies within half an ulp of valor, which scaled is again |x| 2^-53.
+// So when the fraction of x stands more than |x| 2^-51 away from one half, neither the exact
+// value nor its text can be a half or lie on the other side of it, and x rounds directly.
+// Subnormal or tiny values have fractions near 0, never near a half.
+//
+// Below 2^44, every decimal with at most d+1 decimals that reads back as valor is the same one
+// (they are 0.1 apart scaled, the values reading back as valor less than 2^-8), so near a half
+// the question is only whether the half itself reads back as valor: then it is valor's shortest
+// text. The half (2n+1) / (2 * 10^d) is a quotient of exact doubles, hence correctly rounded, and
+// rounding is monotonic, so comparing valor with it also tells the side when it is not a half.
+double redondear(double valor, int decimales) {
+    decimales = std::clamp(decimales, 0, 15);
+    const double escala = POTENCIAS_DE_DIEZ[static_cast<std::size_t>(decimales)];
+    const double x = std::abs(valor * escala);
+    if (!(x < 0x1p44)) {
+        return redondearPorTexto(valor, decimales);
+    }
+    const auto truncado = static_cast<std::int64_t>(x);
+    const auto entera = static_cast<double>(truncado);
+    const double fraccion = x - entera;
+    double redondeado = fraccion < 0.5 ? entera : entera + 1;
+    if (std::abs(fraccion - 0.5) <= x * 0x1p-51) {
+        const double mitad = (2 * entera + 1) / (2 * escala);
+        const double absoluto = std::abs(valor);
+        const bool enteraPar = truncado % 2 == 0;
+        redondeado = absoluto < mitad || (absoluto == mitad && enteraPar) ? entera : entera + 1;
+    }
+    return std::copysign(redondeado / escala, valor);
+}
+
+} // namespace trazalia

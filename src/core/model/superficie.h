@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/conjunto_parcelas.h"
+
+#include <optional>
+#include <string>
+
+namespace trazalia {
+
+// Shoelace sum of a ring as the cadastre's tools compute it, closing term last:
+// sum over i of (y_i + y_i+1) / 2 * (x_i+1 - x_i). Signed; the ring need not be closed in the
+// data. With dosDecimales every coordinate is first rounded to 2 decimals (halves to even).
+double sumaAnillo(const Punto* puntos, std::size_t cantidad, bool dosDecimales);
+
+enum class ResultadoSuperficie { Calculada, DemasiadasParcelas, SinParcelaActual };
+
+// Area of the current parcel: outer ring plus recintos minus islands, each ring's sum taken
+// as an absolute value. Writes superficie of the parcel and superficiesIslas of the document.
+// dosDecimales follows the window's decimals option ("2" when true).
+ResultadoSuperficie calcularSuperficie(ConjuntoParcelas& conjunto, bool dosDecimales);
+
+// The area label under the point list: " S=1235 m2". A declared area wins over the computed
+// one; otherwise the area is rounded to whole metres, or to 2 decimals without rounding.
+std::string etiquetaSuperficie(const Parcela& parcela, bool redondeoEntero);
+
+inline constexpr const char* MENSAJE_DEMASIADAS_PARCELAS =
+    "No se admiten mas de 300 parcelas. Para mas parcelas póngase en contacto con el "
+    "administrador del programa.";
+
+} // namespace trazalia

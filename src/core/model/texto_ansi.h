@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trazalia {
+
+// Every text file of the program is Windows-1252; strings inside the program are UTF-8.
+
+// Each byte becomes its character; the five bytes Windows-1252 leaves undefined become the
+// control characters of the same code, as Windows reads them.
+std::string ansiAUtf8(std::string_view ansi);
+
+// Characters Windows-1252 cannot hold become '?'; malformed UTF-8 bytes too.
+std::string utf8AAnsi(std::string_view utf8);
+
+// Windows-1252 code of one Unicode character, or -1 when it has none.
+int codigoAnsi(char32_t caracter);
+
+// Unicode character of one Windows-1252 code (0..255).
+char32_t caracterAnsi(unsigned char codigo);
+
+} // namespace trazalia

@@ -1,0 +1,107 @@
+#include "plataforma/dialogos_qt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Icono)
+Q_DECLARE_METATYPE(Botones)
+Q_DECLARE_METATYPE(Respuesta)
+
+namespace {
+
+struct CajaVista {
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons botones;
+};
+
+// Waits for the modal box, notes what it shows and presses boton (Escape when NoButton).
+void responderCaja(CajaVista& vista, QMessageBox::StandardButton boton) {
+    QTimer::singleShot(10, [&vista, boton] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja)
+            return responderCaja(vista, boton);
+        vista = {caja->windowTitle(), caja->text(), caja->icon(), caja->standardButtons()};
+        if (boton == QMessageBox::NoButton)
+            QTest::keyClick(caja, Qt::Key_Escape);
+        else
+            caja->button(boton)->click();
+    });
+}
+
+} // namespace
+
+class DialogosQtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mensaje_muestraYResponde_data();
+    void mensaje_muestraYResponde();
+};
+
+void DialogosQtTest::mensaje_muestraYResponde_data() {
+    using B = QMessageBox;
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<Icono>("icono");
+    QTest::addColumn<Botones>("botones");
+    QTest::addColumn<int>("pulsado");
+    QTest::addColumn<QString>("tituloVisto");
+    QTest::addColumn<int>("iconoVisto");
+    QTest::addColumn<int>("botonesVistos");
+    QTest::addColumn<Respuesta>("respuesta");
+
+    QTest::newRow("sin título: el del programa")
+        << "" << Icono::Ninguno << Botones::Aceptar << int(B::Ok) << "Trazalia" << int(B::NoIcon)
+        << int(B::Ok) << Respuesta::Aceptar;
+    QTest::newRow("aviso aceptado")
+        << "¡Aviso de Trazalia!" << Icono::Aviso << Botones::AceptarCancelar << int(B::Ok)
+        << "¡Aviso de Trazalia!" << int(B::Warning) << int(B::Ok | B::Cancel) << Respuesta::Aceptar;
+    QTest::newRow("aviso cancelado")
+        << "¡Aviso de Trazalia!" << Icono::Aviso << Botones::AceptarCancelar << int(B::Cancel)
+        << "¡Aviso de Trazalia!" << int(B::Warning) << int(B::Ok | B::Cancel)
+        << Respuesta::Cancelar;
+    QTest::newRow("aviso con Escape")
+        << "¡Aviso de Trazalia!" << Icono::Aviso << Botones::AceptarCancelar << int(B::NoButton)
+        << "¡Aviso de Trazalia!" << int(B::Warning) << int(B::Ok | B::Cancel)
+        << Respuesta::Cancelar;
+    QTest::newRow("error") << "¡Aviso de este programa!" << Icono::Error << Botones::Aceptar
+                           << int(B::Ok) << "¡Aviso de este programa!" << int(B::Critical)
+                           << int(B::Ok) << Respuesta::Aceptar;
+    QTest::newRow("pregunta: no") << "" << Icono::Pregunta << Botones::SiNoCancelar << int(B::No)
+                                  << "Trazalia" << int(B::Question)
+                                  << int(B::Yes | B::No | B::Cancel) << Respuesta::No;
+    QTest::newRow("información: sí")
+        << "" << Icono::Informacion << Botones::SiNo << int(B::Yes) << "Trazalia"
+        << int(B::Information) << int(B::Yes | B::No) << Respuesta::Si;
+}
+
+void DialogosQtTest::mensaje_muestraYResponde() {
+    QFETCH(QString, titulo);
+    QFETCH(Icono, icono);
+    QFETCH(Botones, botones);
+    QFETCH(int, pulsado);
+    QFETCH(QString, tituloVisto);
+    QFETCH(int, iconoVisto);
+    QFETCH(int, botonesVistos);
+    QFETCH(Respuesta, respuesta);
+    const QString texto = QStringLiteral("El punto ya existe.\n¿Añadirlo de todos modos?");
+    DialogosQt qt;
+    Dialogos& dialogos = qt;
+    CajaVista vista;
+    responderCaja(vista, QMessageBox::StandardButton(pulsado));
+
+    const Respuesta dada = dialogos.mensaje(texto, titulo, icono, botones);
+
+    QCOMPARE(vista.titulo, tituloVisto);
+    QCOMPARE(vista.texto, texto);
+    QCOMPARE(int(vista.icono), iconoVisto);
+    QCOMPARE(int(vista.botones), botonesVistos);
+    QCOMPARE(dada, respuesta);
+}
+
+QTEST_MAIN(DialogosQtTest)
+#include "dialogos_qt_test.moc"

@@ -1,0 +1,72 @@
+#include "support/dialogos_guionados.h"
+
+#include <QTest>
+
+namespace {
+
+template <typename T> T siguiente(std::deque<T>& cola, const T& sinRespuesta) {
+    if (cola.empty())
+        return sinRespuesta;
+    const T valor = cola.front();
+    cola.pop_front();
+    return valor;
+}
+
+// What pressing Enter on the box would give.
+Respuesta primerBoton(Botones botones) {
+    return botones == Botones::SiNo || botones == Botones::SiNoCancelar ? Respuesta::Si
+                                                                        : Respuesta::Aceptar;
+}
+
+bool esBotonDe(Respuesta respuesta, Botones botones) {
+    switch (botones) {
+    case Botones::Aceptar:
+        return respuesta == Respuesta::Aceptar;
+    case Botones::AceptarCancelar:
+        return respuesta == Respuesta::Aceptar || respuesta == Respuesta::Cancelar;
+    case Botones::SiNo:
+        return respuesta == Respuesta::Si || respuesta == Respuesta::No;
+    case Botones::SiNoCancelar:
+        return respuesta != Respuesta::Aceptar;
+    }
+    return false;
+}
+
+} // namespace
+
+Respuesta DialogosGuionados::mensaje(const QString& texto, const QString& titulo, Icono icono,
+                                     Botones botones) {
+    mensajes.push_back({texto, tituloDialogo(titulo), icono, botones});
+    const Respuesta respuesta = siguiente(respuestas, primerBoton(botones));
+    if (!esBotonDe(respuesta, botones))
+        QTest::qFail(
+            qPrintable(QStringLiteral("respuesta guionada sin botón en el mensaje: ") + texto),
+            __FILE__, __LINE__);
+    return respuesta;
+}
+
+QString DialogosGuionados::entrada(const QString& texto, const QString& titulo,
+                                   const QString& valorInicial) {
+    entradas.push_back({texto, tituloDialogo(titulo), valorInicial});
+    return siguiente(textos, QString());
+}
+
+std::optional<QString> DialogosGuionados::abrirFichero(const PeticionFichero& peticion) {
+    peticionesAbrir.push_back(peticion);
+    return siguiente(ficherosAbrir, std::optional<QString>());
+}
+
+std::optional<QString> DialogosGuionados::guardarFichero(const PeticionFichero& peticion) {
+    peticionesGuardar.push_back(peticion);
+    return siguiente(ficherosGuardar, std::optional<QString>());
+}
+
+bool DialogosGuionados::elegirImpresora(QPrinter&) {
+    ++impresorasPedidas;
+    return siguiente(impresoras, false);
+}
+
+bool EscritorioGuionado::abrirConAplicacion(const QString& ruta) {
+    abiertos.append(ruta);
+    return resultado;
+}

@@ -1,0 +1,30 @@
+#include "support/ventana_prueba.h"
+
+#include <QFile>
+#include <QTest>
+
+VentanaPrueba::VentanaPrueba(const std::optional<QByteArray>& contenidoAjustes) {
+    if (contenidoAjustes) {
+        QFile fichero(carpeta_.filePath(QStringLiteral("Version.ver")));
+        if (!fichero.open(QIODevice::WriteOnly) || fichero.write(*contenidoAjustes) < 0)
+            qFatal("No se pudo preparar Version.ver");
+    }
+    reiniciar();
+}
+
+// Start-up as the program does it: read the settings, create the file when missing.
+void VentanaPrueba::reiniciar() {
+    ventana_.reset();
+    almacen_ = std::make_unique<AlmacenAjustes>(rutaPrograma(carpeta_.path()),
+                                                carpeta_.filePath(QStringLiteral("config")));
+    const trazalia::Ajustes ajustes = almacen_->leerAlArrancar();
+    ventana_ = std::make_unique<Principal>(plataforma_.plataforma(), *almacen_, ajustes);
+    ventana_->show();
+    if (!QTest::qWaitForWindowExposed(ventana_.get()))
+        qFatal("La ventana no llegó a mostrarse");
+}
+
+QByteArray VentanaPrueba::leerAjustes() const {
+    QFile fichero(almacen_->ruta());
+    return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+}
