@@ -193,8 +193,13 @@ private slots:
                  QRect(px(3985), px(9900), px(405), px(405)));
         QCOMPARE(prueba.control<QWidget>("PantallaDibujo")->geometry(),
                  QRect(px(4500), px(2700), px(15045 - 4500 - 600), px(10425 - 2700 - 1000)));
-        QCOMPARE(prueba.control<QWidget>("Guardar")->x(), px(12900));
-        QCOMPARE(prueba.control<QWidget>("CargarRga")->x(), px(11160));
+        const QWidget* guardar = prueba.control<QWidget>("Guardar");
+        QCOMPARE(guardar->x(), px(15045) - guardar->width() - px(600));
+        const QWidget* cargar = prueba.control<QWidget>("CargarRga");
+        QCOMPARE(cargar->x(), px(15045) - cargar->width() - guardar->width() - px(760));
+        const QWidget* ayuda = prueba.control<QWidget>("BotonAyuda");
+        const QWidget* salir = prueba.control<QWidget>("BotonSalir");
+        QCOMPARE(ayuda->x(), px(15045) - salir->width() - ayuda->width() - px(680));
     }
 
     void alAgrandarLaVentanaCrecenDibujoYRejilla() {

@@ -2,10 +2,10 @@
 
 #include "iconos/iconos.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,10 +73,11 @@ constexpr Definicion BOTONES_SUPERIORES[] = {
     {"BotonSalir", "Salir del programa", ""},
 };
 
-QFrame* crearMarco(QWidget* padre, const char* nombre) {
+QFrame* crearMarco(QWidget* padre, const char* nombre,
+                   QBoxLayout::Direction direccion = QBoxLayout::LeftToRight) {
     auto* marco = new QFrame(padre);
     marco->setObjectName(nombre);
-    auto* disposicion = new QHBoxLayout(marco);
+    auto* disposicion = new QBoxLayout(direccion, marco);
     disposicion->setContentsMargins(4, 0, 4, 0);
     disposicion->setSpacing(8);
     return marco;
@@ -171,7 +172,7 @@ void Principal::crearOpciones() {
         ->setChecked(true);
     crearOpcion(redondeo, "OptionNoredondeo", "No", "Redondeo de superficie a dos decimales");
 
-    QFrame* vista = crearMarco(this, "MarcoVista");
+    QFrame* vista = crearMarco(this, "MarcoVista", QBoxLayout::TopToBottom);
     crearOpcion(vista, "Option1", "Parcela")->setChecked(true);
     crearOpcion(vista, "Option2", "Isla");
 

@@ -34,19 +34,6 @@ struct Decimal {
     bool truncado = false;    // a nonzero digit was dropped beyond the ones kept
     std::uint64_t entero = 0; // the digits as an integer, while there are at most 19
     long long exponente = 0;
-
-    void anadir(unsigned cifra, bool enFraccion) {
-        if (cantidad == 0 && cifra == 0) {
-            exponente -= enFraccion ? 1 : 0;
-        } else if (cantidad < DIGITOS_GUARDADOS) {
-            digitos[static_cast<std::size_t>(cantidad++)] = static_cast<char>('0' + cifra);
-            entero = entero * 10 + cifra;
-            exponente -= enFraccion ? 1 : 0;
-        } else {
-            truncado = truncado || cifra != 0;
-            exponente += enFraccion ? 0 : 1;
-        }
-    }
 };
 
 // Walks a text as Val reads it: blanks are invisible wherever they stand.
@@ -77,22 +64,42 @@ public:
     }
 
     // Digits with at most one '.'; says whether there was any digit. Every coordinate of every
-    // refresh passes here, hence a single test per character in the usual case.
+    // refresh passes here: the state lives in locals, which the stores of digits cannot alias,
+    // and the usual character costs one test.
     bool leerMantisa(Decimal& d) {
+        const char* p = p_;
         bool hayCifras = false;
         bool enFraccion = false;
-        for (; p_ != fin_; ++p_) {
-            const char c = *p_;
+        int cantidad = 0;
+        bool truncado = false;
+        std::uint64_t entero = 0;
+        long long exponente = 0;
+        for (; p != fin_; ++p) {
+            const char c = *p;
             const unsigned cifra = static_cast<unsigned char>(c) - unsigned{'0'};
             if (cifra < 10) {
-                d.anadir(cifra, enFraccion);
                 hayCifras = true;
+                if (cantidad == 0 && cifra == 0) {
+                    exponente -= enFraccion ? 1 : 0;
+                } else if (cantidad < DIGITOS_GUARDADOS) {
+                    d.digitos[static_cast<std::size_t>(cantidad++)] = c;
+                    entero = entero * 10 + cifra;
+                    exponente -= enFraccion ? 1 : 0;
+                } else {
+                    truncado = truncado || cifra != 0;
+                    exponente += enFraccion ? 0 : 1;
+                }
             } else if (c == '.' && !enFraccion) {
                 enFraccion = true;
             } else if (!esBlanco(c)) {
                 break;
             }
         }
+        p_ = p;
+        d.cantidad = cantidad;
+        d.truncado = truncado;
+        d.entero = entero;
+        d.exponente = exponente;
         return hayCifras;
     }
 
