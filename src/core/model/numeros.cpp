@@ -27,13 +27,61 @@ bool esBlanco(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-// The number as significant digits times a power of ten: valor = digitos * 10^exponente.
+bool esCifra(char c, unsigned& cifra) {
+    cifra = static_cast<unsigned char>(c) - unsigned{'0'};
+    return cifra < 10;
+}
+
+// Walks the digits of a number, at most one '.' among them and blanks anywhere, handing each
+// digit to the destino; returns where the digits end.
+template <typename Destino>
+const char* recorrerCifras(const char* p, const char* fin, Destino& destino) {
+    bool enFraccion = false;
+    for (unsigned cifra = 0; p != fin; ++p) {
+        if (esCifra(*p, cifra)) {
+            destino.anadir(cifra, enFraccion);
+        } else if (*p == '.' && !enFraccion) {
+            enFraccion = true;
+        } else if (!esBlanco(*p)) {
+            break;
+        }
+    }
+    return p;
+}
+
+// Every coordinate of every refresh is read: this first pass only counts and keeps the digits
+// as an integer, which is all the usual coordinate needs.
+struct Cuenta {
+    std::uint64_t entero = 0; // exact while cifras <= 19
+    int cifras = 0;
+    int decimales = 0;
+
+    void anadir(unsigned cifra, bool enFraccion) {
+        entero = entero * 10 + cifra;
+        ++cifras;
+        decimales += enFraccion ? 1 : 0;
+    }
+};
+
+// The general form, for the rare text the count cannot read exactly: significant digits times
+// a power of ten, valor = digitos * 10^exponente.
 struct Decimal {
     std::array<char, DIGITOS_GUARDADOS> digitos; // left uninitialised: only cantidad are read
     int cantidad = 0;
-    bool truncado = false;    // a nonzero digit was dropped beyond the ones kept
-    std::uint64_t entero = 0; // the digits as an integer, while there are at most 19
+    bool truncado = false; // a nonzero digit was dropped beyond the ones kept
     long long exponente = 0;
+
+    void anadir(unsigned cifra, bool enFraccion) {
+        if (cantidad == 0 && cifra == 0) {
+            exponente -= enFraccion ? 1 : 0;
+        } else if (cantidad < DIGITOS_GUARDADOS) {
+            digitos[static_cast<std::size_t>(cantidad++)] = static_cast<char>('0' + cifra);
+            exponente -= enFraccion ? 1 : 0;
+        } else {
+            truncado = truncado || cifra != 0;
+            exponente += enFraccion ? 0 : 1;
+        }
+    }
 };
 
 // Walks a text as Val reads it: blanks are invisible wherever they stand.
@@ -43,13 +91,16 @@ public:
         : p_(texto.data())
         , fin_(texto.data() + texto.size()) {}
 
+    const char* posicion() const { return p_; }
+    const char* fin() const { return fin_; }
+    void saltarA(const char* p) { p_ = p; }
+
     char actual() {
         while (p_ != fin_ && esBlanco(*p_)) {
             ++p_;
         }
         return p_ == fin_ ? '\0' : *p_;
     }
-    void avanzar() { ++p_; }
     bool tomar(char c) {
         if (actual() != c) {
             return false;
@@ -58,49 +109,9 @@ public:
         return true;
     }
     bool tomarCifra(unsigned& cifra) {
-        cifra = static_cast<unsigned char>(actual()) - unsigned{'0'};
-        p_ += cifra < 10 ? 1 : 0;
-        return cifra < 10;
-    }
-
-    // Digits with at most one '.'; says whether there was any digit. Every coordinate of every
-    // refresh passes here: the state lives in locals, which the stores of digits cannot alias,
-    // and the usual character costs one test.
-    bool leerMantisa(Decimal& d) {
-        const char* p = p_;
-        bool hayCifras = false;
-        bool enFraccion = false;
-        int cantidad = 0;
-        bool truncado = false;
-        std::uint64_t entero = 0;
-        long long exponente = 0;
-        for (; p != fin_; ++p) {
-            const char c = *p;
-            const unsigned cifra = static_cast<unsigned char>(c) - unsigned{'0'};
-            if (cifra < 10) {
-                hayCifras = true;
-                if (cantidad == 0 && cifra == 0) {
-                    exponente -= enFraccion ? 1 : 0;
-                } else if (cantidad < DIGITOS_GUARDADOS) {
-                    d.digitos[static_cast<std::size_t>(cantidad++)] = c;
-                    entero = entero * 10 + cifra;
-                    exponente -= enFraccion ? 1 : 0;
-                } else {
-                    truncado = truncado || cifra != 0;
-                    exponente += enFraccion ? 0 : 1;
-                }
-            } else if (c == '.' && !enFraccion) {
-                enFraccion = true;
-            } else if (!esBlanco(c)) {
-                break;
-            }
-        }
-        p_ = p;
-        d.cantidad = cantidad;
-        d.truncado = truncado;
-        d.entero = entero;
-        d.exponente = exponente;
-        return hayCifras;
+        const bool hay = esCifra(actual(), cifra);
+        p_ += hay ? 1 : 0;
+        return hay;
     }
 
 private:
@@ -108,16 +119,19 @@ private:
     const char* fin_;
 };
 
-long long leerExponente(Lector& lector) {
-    const char marca = lector.actual();
-    if (marca != 'E' && marca != 'e' && marca != 'D' && marca != 'd') {
-        return 0;
-    }
-    lector.avanzar();
+bool tomarSigno(Lector& lector) {
     const bool negativo = lector.tomar('-');
     if (!negativo) {
         lector.tomar('+');
     }
+    return negativo;
+}
+
+long long leerExponente(Lector& lector) {
+    if (!lector.tomar('E') && !lector.tomar('e') && !lector.tomar('D') && !lector.tomar('d')) {
+        return 0;
+    }
+    const bool negativo = tomarSigno(lector);
     long long exponente = 0;
     unsigned cifra = 0;
     while (lector.tomarCifra(cifra)) {
@@ -127,25 +141,28 @@ long long leerExponente(Lector& lector) {
 }
 
 // Both factors are exact, so the one operation rounds correctly.
-bool valorDirecto(const Decimal& d, double& valor) {
-    if (d.cantidad > DIGITOS_ENTERO_EXACTO || d.entero > MAXIMO_ENTERO_EXACTO ||
-        d.exponente < -22 || d.exponente > 22) {
+bool valorDirecto(const Cuenta& cuenta, long long exponente, double& valor) {
+    if (cuenta.cifras > DIGITOS_ENTERO_EXACTO || cuenta.entero > MAXIMO_ENTERO_EXACTO ||
+        exponente < -22 || exponente > 22) {
         return false;
     }
-    const auto mantisa = static_cast<double>(d.entero);
-    const double potencia = POTENCIAS_DE_DIEZ[static_cast<std::size_t>(std::abs(d.exponente))];
-    valor = d.exponente < 0 ? mantisa / potencia : mantisa * potencia;
+    const auto mantisa = static_cast<double>(cuenta.entero);
+    const double potencia = POTENCIAS_DE_DIEZ[static_cast<std::size_t>(std::abs(exponente))];
+    valor = exponente < 0 ? mantisa / potencia : mantisa * potencia;
     return true;
 }
 
-double valorPorTexto(const Decimal& d) {
+double valorPorTexto(const Decimal& d, long long exponenteEscrito) {
+    if (d.cantidad == 0) {
+        return 0;
+    }
     std::array<char, DIGITOS_GUARDADOS + 32> texto;
     char* p = std::copy_n(d.digitos.data(), d.cantidad, texto.data());
     if (d.truncado) {
         *p++ = '1';
     }
-    const long long exponente = d.exponente - (d.truncado ? 1 : 0);
     *p++ = 'e';
+    const long long exponente = d.exponente + exponenteEscrito - (d.truncado ? 1 : 0);
     p = std::to_chars(p, texto.data() + texto.size(), exponente).ptr;
     double valor = 0;
     const auto [fin, error] = std::from_chars(texto.data(), p, valor);
@@ -156,20 +173,24 @@ double valorPorTexto(const Decimal& d) {
 
 double valorNumerico(std::string_view texto) {
     Lector lector(texto);
-    const bool negativo = lector.tomar('-');
-    if (!negativo) {
-        lector.tomar('+');
+    const bool negativo = tomarSigno(lector);
+    const char* const cifras = lector.posicion();
+    Cuenta cuenta;
+    lector.saltarA(recorrerCifras(cifras, lector.fin(), cuenta));
+    if (cuenta.cifras == 0) {
+        return 0;
     }
-    Decimal d;
-    if (!lector.leerMantisa(d) || d.cantidad == 0) {
-        return 0.0;
-    }
-    d.exponente += leerExponente(lector);
+    const long long exponente = leerExponente(lector);
     double valor = 0;
-    if (!valorDirecto(d, valor)) {
-        valor = valorPorTexto(d);
+    if (!valorDirecto(cuenta, exponente - cuenta.decimales, valor)) {
+        Decimal decimal;
+        recorrerCifras(cifras, lector.fin(), decimal);
+        valor = valorPorTexto(decimal, exponente);
     }
-    return negativo && valor != 0 ? -valor : valor;
+    if (valor == 0) {
+        return 0; // no "-0"
+    }
+    return negativo ? -valor : valor;
 }
 
 namespace {
@@ -256,17 +277,20 @@ double redondearPorTexto(double valor, int decimales) {
     return resultado;
 }
 
-// The product x = |valor| * 10^d is off the exact one by at most half an ulp, |x| 2^-53, and
-// the shortest text of valor lies within half an ulp of valor, which scaled is again |x| 2^-53.
-// So when the fraction of x stands more than |x| 2^-51 away from one half, neither the exact
-// value nor its text can be a half or lie on the other side of it, and x rounds directly.
-// Subnormal or tiny values have fractions near 0, never near a half.
+// Error bound of the quick route. The product x = |valor| * 10^d is off the exact one by at most
+// half an ulp, |x| 2^-53, and the shortest text of valor lies within half an ulp of valor, which
+// scaled is again |x| 2^-53. When the fraction of x stands more than |x| 2^-51 from one half
+// (twice the sum of both errors, which also covers taking the computed x for the exact one),
+// neither the exact value nor its text can be a half or lie on the other side of it, and x
+// rounds directly. Tiny and subnormal values have fractions near 0, never near a half. The
+// whole part and the fraction of x are exact, and so is the final quotient's rounding: both the
+// whole number and 10^d are exact doubles.
 //
-// Below 2^44, every decimal with at most d+1 decimals that reads back as valor is the same one
-// (they are 0.1 apart scaled, the values reading back as valor less than 2^-8), so near a half
-// the question is only whether the half itself reads back as valor: then it is valor's shortest
-// text. The half (2n+1) / (2 * 10^d) is a quotient of exact doubles, hence correctly rounded, and
-// rounding is monotonic, so comparing valor with it also tells the side when it is not a half.
+// Near a half: below 2^44, all decimals with at most d+1 decimals that read back as valor are
+// one and the same (they stand 0.1 apart once scaled, while everything reading back as valor
+// lies within 2^-8), so valor's shortest text is the half exactly when the half reads back as
+// valor. The half (2n+1) / (2 * 10^d) is a quotient of exact doubles, hence correctly rounded,
+// and rounding is monotonic, so comparing valor with it also tells the side when it is no half.
 double redondear(double valor, int decimales) {
     decimales = std::clamp(decimales, 0, 15);
     const double escala = POTENCIAS_DE_DIEZ[static_cast<std::size_t>(decimales)];
@@ -277,7 +301,9 @@ double redondear(double valor, int decimales) {
     const auto truncado = static_cast<std::int64_t>(x);
     const auto entera = static_cast<double>(truncado);
     const double fraccion = x - entera;
-    double redondeado = fraccion < 0.5 ? entera : entera + 1;
+    // Adding and taking away 2^52 rounds to a whole number without a branch, which random
+    // coordinates would mispredict half of the time.
+    double redondeado = (x + 0x1p52) - 0x1p52;
     if (std::abs(fraccion - 0.5) <= x * 0x1p-51) {
         const double mitad = (2 * entera + 1) / (2 * escala);
         const double absoluto = std::abs(valor);
