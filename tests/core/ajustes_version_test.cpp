@@ -69,9 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoDefectuoso{"Empty", "", {}}, CasoDefectuoso{"OddByte", std::string(1, '\3'), {}},
         CasoDefectuoso{"CutInsideFirstText", palabras({3, 'T', 'X'}), {}},
-        CasoDefectuoso{"CutInsideSecondText", palabras({3, 'D', 'X', 'F', 6, 'N'}), {"DXF"}},
-        CasoDefectuoso{"NegativeCount", palabras({3, 'D', 'X', 'F', -2, 'A', 'B'}), {"DXF"}},
-        CasoDefectuoso{"HugeCount", palabras({3, 'D', 'X', 'F', 0, 32767}), {"DXF", ""}},
-        CasoDefectuoso{"CodeAbove255", palabras({3, 'D', 'X', 'F', 1, 0x141}), {"DXF"}},
-        CasoDefectuoso{"MissingThirdText", palabras({3, 'T', 'X', 'T', 0}), {"TXT", ""}}),
+        CasoDefectuoso{
+            "CutInsideSecondText", palabras({3, 'D', 'X', 'F', 6, 'N'}), {"DXF", "", ""}},
+        CasoDefectuoso{
+            "NegativeCount", palabras({3, 'D', 'X', 'F', -2, 'A', 'B'}), {"DXF", "", ""}},
+        CasoDefectuoso{"HugeCount", palabras({3, 'D', 'X', 'F', 0, 32767}), {"DXF", "", ""}},
+        CasoDefectuoso{"CodeAbove255", palabras({3, 'D', 'X', 'F', 1, 0x141}), {"DXF", "", ""}},
+        CasoDefectuoso{"MissingThirdText", palabras({3, 'T', 'X', 'T', 0}), {"TXT", "", ""}}),
     [](const auto& info) { return std::string(info.param.nombre); });

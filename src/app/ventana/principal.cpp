@@ -112,4 +112,5 @@ void Principal::conectarEventos() {
     alElegir("ComboSeparadores", [this] { alElegirSeparadores(); });
     alElegir("ComboReferencia", [this] { alElegirReferencia(); });
     alElegir("ComboParcelas", [this](int posicion) { seleccionarParcela(posicion); });
+    conectarIdentificador();
 }

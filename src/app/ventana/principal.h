@@ -40,6 +40,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // Building the window
@@ -86,6 +87,15 @@ private:
     void eliminarParcela();
     void mostrarNombreParcela();
 
+    // Parcel name
+    void conectarIdentificador();
+    bool nombraPorReferencia() const;
+    void cambioRef();
+    void teclaRef();
+    void comprobarCaracteres();
+    void alElegirNombre(bool referencia);
+    void copiarReferencia();
+
     // Exit
     void salir();
 
@@ -101,5 +111,6 @@ private:
     trazalia::Ajustes ajustes_;
     trazalia::ConjuntoParcelas conjunto_;
     bool vistaIslas_ = false;
+    bool ignorarCambioRef_ = false;
     int zoomDibujo_ = 1;
 };

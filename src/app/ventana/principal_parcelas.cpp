@@ -23,6 +23,7 @@ void elegir(QRadioButton* opcion) {
 } // namespace
 
 void Principal::seleccionarParcela(int posicionLista) {
+    ignorarCambioRef_ = true;
     conjunto_.seleccionarParcela(
         posicionLista, control<QComboBox>("ComboReferencia")->currentText().toStdString());
     control<QLabel>("Label5")->setText(
@@ -60,7 +61,7 @@ void Principal::mostrarNombreParcela() {
     }
     if (caja->text().isEmpty()) {
         elegir(control<QRadioButton>("OptionReferencia"));
-        parcela.esRefCatastral = true;
+        alElegirNombre(true);
     }
 }
 

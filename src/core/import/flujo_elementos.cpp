@@ -1,0 +1,64 @@
+#include "import/flujo_elementos.h"
+
+namespace trazalia {
+
+namespace {
+
+bool esFinDeLinea(char c) {
+    return c == '\r' || c == '\n';
+}
+
+bool esBlanco(char c) {
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+std::size_t FlujoElementos::inicioDelSiguiente() const {
+    std::size_t p = posicion_;
+    while (p < texto_.size() && (esBlanco(texto_[p]) || esFinDeLinea(texto_[p])))
+        ++p;
+    return p;
+}
+
+bool FlujoElementos::terminado() const {
+    return inicioDelSiguiente() >= texto_.size();
+}
+
+std::optional<std::string_view> FlujoElementos::siguiente() {
+    posicion_ = inicioDelSiguiente();
+    if (posicion_ >= texto_.size())
+        return std::nullopt;
+    const std::string_view elemento =
+        texto_[posicion_] == '"' ? leerEntreComillas() : leerHastaSeparador();
+    consumirSeparador();
+    return elemento;
+}
+
+std::string_view FlujoElementos::leerEntreComillas() {
+    const std::size_t inicio = posicion_ + 1;
+    std::size_t fin = texto_.find('"', inicio);
+    if (fin == std::string_view::npos)
+        fin = texto_.size();
+    posicion_ = fin;
+    leerHastaSeparador();
+    return texto_.substr(inicio, fin - inicio);
+}
+
+std::string_view FlujoElementos::leerHastaSeparador() {
+    const std::size_t inicio = posicion_;
+    while (posicion_ < texto_.size() && texto_[posicion_] != ',' &&
+           !esFinDeLinea(texto_[posicion_]))
+        ++posicion_;
+    return texto_.substr(inicio, posicion_ - inicio);
+}
+
+void FlujoElementos::consumirSeparador() {
+    if (posicion_ >= texto_.size())
+        return;
+    if (texto_[posicion_] == '\r' && posicion_ + 1 < texto_.size() && texto_[posicion_ + 1] == '\n')
+        ++posicion_;
+    ++posicion_;
+}
+
+} // namespace trazalia

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace trazalia {
+
+// Every text file of the program is read as a stream of items: commas and line breaks (CR LF,
+// LF or CR) separate them, and an item that starts with a double quote runs to the next double
+// quote, commas and line breaks included, without its quotes (what stands between the closing
+// quote and the separator is dropped). Blanks (space, tab) and line breaks before an item are
+// skipped, so empty lines and lines of blanks give no item; two commas in a row give an empty
+// one. Items are views into the text, so reading copies nothing, and every character is looked
+// at a bounded number of times whatever the text holds.
+class FlujoElementos {
+public:
+    explicit FlujoElementos(std::string_view texto) : texto_(texto) {}
+
+    // The next item, or nothing at the end of the text.
+    std::optional<std::string_view> siguiente();
+
+    // True when no item is left: only blanks and line breaks remain.
+    bool terminado() const;
+
+private:
+    std::size_t inicioDelSiguiente() const;
+    std::string_view leerEntreComillas();
+    std::string_view leerHastaSeparador();
+    void consumirSeparador();
+
+    std::string_view texto_;
+    std::size_t posicion_ = 0;
+};
+
+} // namespace trazalia
