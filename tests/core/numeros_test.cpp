@@ -94,7 +94,8 @@ TEST(ValorNumerico, DaElMismoDobleQueFromChars) {
             texto = "0";
         }
         if (i % 4 == 0) {
-            texto += "e" + std::to_string(exponente(azar));
+            texto += 'e';
+            texto += std::to_string(exponente(azar));
         }
         const double esperado = leerConFromChars(texto);
         esperarIdenticos(valorNumerico(texto), std::isfinite(esperado) ? esperado : 0, texto);

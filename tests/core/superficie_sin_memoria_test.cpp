@@ -24,11 +24,12 @@ void* operator new(std::size_t tamano) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept {
+// Kept out of line: inlined, GCC would see free() meet operator new and warn.
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
 
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/conjunto_parcelas.h"
 
-#include <optional>
+#include <cstddef>
 #include <string>
 
 namespace trazalia {
@@ -15,11 +15,14 @@ double sumaAnillo(const Punto* puntos, std::size_t cantidad, bool dosDecimales);
 enum class ResultadoSuperficie { Calculada, DemasiadasParcelas, SinParcelaActual };
 
 // Area of the current parcel: outer ring plus recintos minus islands, each ring's sum taken
-// as an absolute value. Writes superficie of the parcel and superficiesIslas of the document.
-// dosDecimales follows the window's decimals option ("2" when true).
+// as an absolute value. Writes superficie of the parcel and superficiesIslas of the document:
+// the signed sum of island j in slot j, 0 in every other slot. An island whose range cannot be
+// read is skipped; islands beyond the last slot still count in the area. dosDecimales follows
+// the window's decimals option ("2" when true). A ParcelaActual outside 1..NumParcelas gives
+// SinParcelaActual and computes nothing.
 ResultadoSuperficie calcularSuperficie(ConjuntoParcelas& conjunto, bool dosDecimales);
 
-// The area label under the point list: " S=1235 m2". A declared area wins over the computed
+// The area label under the point list: " S= 1235 m2". A declared area wins over the computed
 // one; otherwise the area is rounded to whole metres, or to 2 decimals without rounding.
 std::string etiquetaSuperficie(const Parcela& parcela, bool redondeoEntero);
 

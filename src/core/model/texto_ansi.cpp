@@ -37,8 +37,8 @@ bool esContinuacion(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
 
-// Lead bytes of the multi-byte sequences: how many bytes follow and the least character each
-// length may carry (a smaller one is an overlong form).
+// Lead bytes of the multi-byte sequences, with the length of the sequence and the least
+// character that length may carry (a smaller one is an overlong form).
 struct FormaUtf8 {
     unsigned char desde;
     unsigned char hasta;
