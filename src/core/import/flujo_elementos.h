@@ -14,7 +14,8 @@ namespace trazalia {
 // at a bounded number of times whatever the text holds.
 class FlujoElementos {
 public:
-    explicit FlujoElementos(std::string_view texto) : texto_(texto) {}
+    explicit FlujoElementos(std::string_view texto)
+        : texto_(texto) {}
 
     // The next item, or nothing at the end of the text.
     std::optional<std::string_view> siguiente();

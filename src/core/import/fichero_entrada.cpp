@@ -1,0 +1,33 @@
+#include "import/fichero_entrada.h"
+
+#include "import/lector_puntos.h"
+#include "io/fichero_atomico.h"
+
+namespace trazalia {
+
+namespace {
+
+Aviso avisoDeFichero(std::string texto) {
+    return {std::move(texto), TITULO_FICHERO_NO_EXISTE, Aviso::Tipo::Error};
+}
+
+} // namespace
+
+std::optional<std::string> leerFicheroEntrada(const std::filesystem::path& ruta,
+                                              std::vector<Aviso>& avisos) {
+    std::error_code error;
+    if (!std::filesystem::exists(ruta, error) && !error) {
+        avisos.push_back(avisoDeFichero(AVISO_FICHERO_NO_EXISTE));
+        return std::nullopt;
+    }
+    // A folder opens as an empty stream on this platform: it must not read as an empty file.
+    std::optional<std::string> contenido;
+    if (!std::filesystem::is_directory(ruta, error) && !error)
+        contenido = leerFichero(ruta);
+    if (!contenido)
+        avisos.push_back(avisoDeFichero("No se puede leer el fichero " + ruta.filename().string() +
+                                        ". Compruebe que tiene permiso para abrirlo."));
+    return contenido;
+}
+
+} // namespace trazalia

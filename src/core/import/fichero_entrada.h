@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/aviso.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trazalia {
+
+// The whole content of a file a reader is about to read, bytes as they are. When the file is
+// missing or cannot be read (a folder, no permission), returns nothing and adds the message
+// the user is to see, with an error icon.
+std::optional<std::string> leerFicheroEntrada(const std::filesystem::path& ruta,
+                                              std::vector<Aviso>& avisos);
+
+} // namespace trazalia

@@ -1,0 +1,168 @@
+#include "import/lector_dxf.h"
+#include "support/dibujo_dxf.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace trazalia {
+
+// Failures show the texts rather than bytes.
+static void PrintTo(const Punto& p, std::ostream* os) {
+    *os << "{\"" << p.numero << "\", \"" << p.x << "\", \"" << p.y << "\"}";
+}
+static void PrintTo(const Isla& i, std::ostream* os) {
+    *os << "{" << i.inicio << ", " << i.fin << ", \"" << i.referencia << "\"}";
+}
+
+namespace {
+
+using namespace prueba;
+using Puntos = std::vector<Punto>;
+
+// A set of two parcels with the first one current, as Importar Islas expects.
+ConjuntoParcelas conjuntoConParcelas() {
+    ConjuntoParcelas conjunto;
+    leerDxfParcelasDeContenido(conjunto,
+                               dibujo(lwpolilinea("Parcela", cuadrado(438000, 4462000)) +
+                                      lwpolilinea("Parcela", cuadrado(438100, 4462000))),
+                               false);
+    conjunto.ParcelaActual = 1;
+    return conjunto;
+}
+
+std::vector<Isla> rangos(std::initializer_list<std::pair<int, int>> rangos) {
+    std::vector<Isla> islas;
+    for (const auto& [inicio, fin] : rangos)
+        islas.push_back({static_cast<float>(inicio), static_cast<float>(fin), ""});
+    return islas;
+}
+
+Puntos unidos(std::initializer_list<Puntos> tramos) {
+    Puntos todos;
+    for (const Puntos& tramo : tramos)
+        todos.insert(todos.end(), tramo.begin(), tramo.end());
+    return todos;
+}
+
+TEST(LectorIslasDxf, CadaFormaDePolilineaEsUnaIsla) {
+    const Vertices cuadro = cuadrado(438002, 4462002);
+    for (const std::string& entidad :
+         {lwpolilinea("ISLA", cuadro), lwpolilinea("isla", cuadro), polilineaR12("Isla", cuadro)}) {
+        ConjuntoParcelas conjunto = conjuntoConParcelas();
+        const ResultadoLectura resultado = leerDxfIslasDeContenido(conjunto, dibujo(entidad));
+        EXPECT_TRUE(resultado.leido);
+        EXPECT_TRUE(resultado.avisos.empty());
+        EXPECT_EQ(conjunto.actual().islas, rangos({{1, 4}})) << entidad;
+        EXPECT_EQ(conjunto.actual().puntosIslas, puntosDe(cuadro));
+    }
+}
+
+TEST(LectorIslasDxf, LasIslasSonDeLaParcelaActualYSoloDeEsta) {
+    ConjuntoParcelas conjunto = conjuntoConParcelas();
+    conjunto.ParcelaActual = 2;
+    const Parcela primera = conjunto.parcela(1);
+    const Puntos contorno = conjunto.parcela(2).puntos;
+    leerDxfIslasDeContenido(conjunto, dibujo(lwpolilinea("Parcela", cuadrado(439000, 4462000)) +
+                                             lwpolilinea("Isla", cuadrado(438102, 4462002))));
+    EXPECT_EQ(conjunto.ParcelaActual, 2);
+    EXPECT_EQ(conjunto.NumParcelas, 2);
+    EXPECT_EQ(conjunto.parcela(1), primera);
+    EXPECT_EQ(conjunto.parcela(2).puntos, contorno);
+    EXPECT_EQ(conjunto.parcela(2).islas, rangos({{1, 4}}));
+}
+
+// Rings of any size are kept, a repeated closing point included; an empty one is reused.
+TEST(LectorIslasDxf, AnillosDeCualquierTamanoYLosVaciosSeReutilizan) {
+    Vertices cerrado = cuadrado(438002, 4462002);
+    cerrado.push_back(cerrado.front());
+    const Vertices dos = {{"438005", "4462005"}, {"438006", "4462006"}};
+    ConjuntoParcelas conjunto = conjuntoConParcelas();
+    leerDxfIslasDeContenido(conjunto,
+                            dibujo(lwpolilinea("Isla", cerrado) +
+                                   lineaR2000("ISLA", {"438001", "4462001"}, {"1", "2"}) +
+                                   lwpolilinea("Isla", dos) + polilineaR12("Isla", cerrado)));
+    EXPECT_EQ(conjunto.actual().islas, rangos({{1, 5}, {6, 7}, {8, 12}}));
+    EXPECT_EQ(conjunto.actual().puntosIslas,
+              unidos({puntosDe(cerrado, 1), puntosDe(dos, 6), puntosDe(cerrado, 8)}));
+}
+
+TEST(LectorIslasDxf, QueCierraUnAnilloDeIsla) {
+    const struct {
+        const char* elemento;
+        std::size_t puntos;
+    } casos[] = {{"Parcela", 2}, {"PARCELA", 2}, {"AcDbText", 2}, {"HATCH", 2},
+                 {"parcela", 3}, {"ISLA", 3},    {"VERTEX", 3}};
+    for (const auto& caso : casos) {
+        ConjuntoParcelas conjunto = conjuntoConParcelas();
+        leerDxfIslasDeContenido(conjunto,
+                                dibujo(lineas({"  0", "LWPOLYLINE", "  8", "Isla", " 10", "438001",
+                                               " 20", "4462001", " 10", "438002", " 20", "4462002",
+                                               caso.elemento, " 10", "438003", " 20", "4462003"})));
+        EXPECT_EQ(conjunto.actual().puntosIslas.size(), caso.puntos) << caso.elemento;
+    }
+}
+
+TEST(LectorIslasDxf, UnDibujoCortadoConservaSuUltimaIsla) {
+    ConjuntoParcelas conjunto = conjuntoConParcelas();
+    leerDxfIslasDeContenido(conjunto, lineas({"  0", "SECTION", "  2", "ENTITIES"}) +
+                                          lwpolilinea("Isla", cuadrado(438002, 4462002)));
+    EXPECT_EQ(conjunto.actual().islas, rangos({{1, 4}}));
+    EXPECT_EQ(conjunto.actual().puntosIslas, puntosDe(cuadrado(438002, 4462002)));
+}
+
+TEST(LectorIslasDxf, UnaSegundaLecturaSigueTrasLasIslasQueHabia) {
+    const std::string dos = dibujo(lwpolilinea("Isla", cuadrado(438001, 4462001)) +
+                                   lwpolilinea("Isla", cuadrado(438005, 4462005)));
+    ConjuntoParcelas conjunto = conjuntoConParcelas();
+    leerDxfIslasDeContenido(conjunto, dos);
+    leerDxfIslasDeContenido(conjunto, dos);
+    EXPECT_EQ(conjunto.actual().islas, rangos({{1, 4}, {5, 8}, {9, 12}, {13, 16}}));
+    EXPECT_EQ(
+        conjunto.actual().puntosIslas,
+        unidos({puntosDe(cuadrado(438001, 4462001), 1), puntosDe(cuadrado(438005, 4462005), 5),
+                puntosDe(cuadrado(438001, 4462001), 9), puntosDe(cuadrado(438005, 4462005), 13)}));
+}
+
+// Islands read earlier from a point file keep their texts as read until a DXF read rounds them.
+TEST(LectorIslasDxf, LasIslasAnterioresSeRedondeanTambien) {
+    ConjuntoParcelas conjunto = conjuntoConParcelas();
+    Parcela& parcela = conjunto.actual();
+    parcela.puntosIslas = {{" 1", "438001.12345", "4462001"}, {" 2", "438002", "4462002.0005"}};
+    parcela.islas = rangos({{1, 2}});
+    leerDxfIslasDeContenido(conjunto, dibujo(lwpolilinea("Isla", cuadrado(438005, 4462005))));
+    EXPECT_EQ(parcela.islas, rangos({{1, 2}, {3, 6}}));
+    EXPECT_EQ(parcela.puntosIslas,
+              unidos({{{" 1", " 438001.123", " 4462001"}, {" 2", " 438002", " 4462002"}},
+                      puntosDe(cuadrado(438005, 4462005), 3)}));
+}
+
+TEST(LectorIslasDxf, ElLimiteDeIslas) {
+    std::string entidades;
+    for (int k = 0; k < MAX_ISLAS + 2; ++k)
+        entidades += lwpolilinea("Isla", {{std::to_string(438000 + k), "4462001"},
+                                          {std::to_string(438000 + k), "4462002"}});
+    ConjuntoParcelas conjunto = conjuntoConParcelas();
+    const ResultadoLectura resultado = leerDxfIslasDeContenido(conjunto, dibujo(entidades));
+    EXPECT_EQ(resultado.avisos, std::vector<Aviso>({{AVISO_ISLAS_EXCESIVAS, ""}}));
+    ASSERT_EQ(conjunto.actual().islas.size(), MAX_ISLAS);
+    EXPECT_EQ(conjunto.actual().islas.back(), rangos({{599, 600}}).front());
+    EXPECT_EQ(conjunto.actual().puntosIslas.size(), 2u * MAX_ISLAS);
+}
+
+TEST(LectorIslasDxf, LosPuntosDeIslasSeDetienenEnMaxPuntos) {
+    ConjuntoParcelas conjunto = conjuntoConParcelas();
+    Parcela& parcela = conjunto.actual();
+    parcela.puntosIslas.assign(MAX_PUNTOS - 2, {"1", " 438001", " 4462001"});
+    parcela.islas = rangos({{1, MAX_PUNTOS - 2}});
+    leerDxfIslasDeContenido(conjunto, dibujo(lwpolilinea("Isla", cuadrado(438005, 4462005)) +
+                                             lwpolilinea("Isla", cuadrado(438002, 4462002))));
+    EXPECT_EQ(parcela.islas, rangos({{1, MAX_PUNTOS - 2}, {MAX_PUNTOS - 1, MAX_PUNTOS}}));
+    EXPECT_EQ(parcela.puntosIslas.size(), MAX_PUNTOS);
+    EXPECT_EQ(parcela.puntosIslas.back(), (Punto{"5000", " 438015", " 4462005"}));
+}
+
+} // namespace
+} // namespace trazalia

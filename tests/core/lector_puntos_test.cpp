@@ -1,0 +1,375 @@
+#include "import/lector_puntos.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace trazalia {
+
+// Failures show the texts rather than bytes.
+static void PrintTo(const Punto& p, std::ostream* os) {
+    *os << "{\"" << p.numero << "\", \"" << p.x << "\", \"" << p.y << "\"}";
+}
+static void PrintTo(const Aviso& a, std::ostream* os) {
+    *os << "{\"" << a.texto << "\", \"" << a.titulo << "\"}";
+}
+static void PrintTo(const Isla& i, std::ostream* os) {
+    *os << "{" << i.inicio << ", " << i.fin << ", \"" << i.referencia << "\"}";
+}
+static void PrintTo(const Parcela& p, std::ostream* os) {
+    *os << p.puntos.size() << " puntos, " << p.islas.size() << " islas, " << p.puntosIslas.size()
+        << " puntos de islas, inicioCargados " << p.inicioCargados;
+}
+
+namespace {
+
+using Puntos = std::vector<Punto>;
+
+const Aviso PUNTOS_EXCESIVOS{AVISO_PUNTOS_EXCESIVOS, "", Aviso::Tipo::Normal};
+
+const char* const FORMATOS[] = {"X Y ..", "Y X ..",  "N X Y ..", "N Y X ..", "X,Y",
+                                "X,Y,Z",  "X,Y,Z,C", "N,X,Y",    "N,X,Y,Z",  "N,X,Y,Z,C"};
+
+ResultadoLectura leer(ConjuntoParcelas& conjunto, std::string_view contenido,
+                      std::string_view formato, ModoLectura modo = ModoLectura::Normal) {
+    return leerPuntosTextoDeContenido(conjunto, contenido, formato, modo);
+}
+
+Puntos puntosLeidos(std::string_view contenido, std::string_view formato) {
+    ConjuntoParcelas conjunto;
+    const ResultadoLectura resultado = leer(conjunto, contenido, formato);
+    EXPECT_TRUE(resultado.leido);
+    EXPECT_TRUE(resultado.avisos.empty());
+    return conjunto.actual().puntos;
+}
+
+// Points numbered from 1 with already rounded coordinates "100k" and "200k".
+Puntos numerados(int cantidad) {
+    Puntos puntos;
+    for (int k = 1; k <= cantidad; ++k)
+        puntos.push_back(
+            {std::to_string(k), " 100" + std::to_string(k), " 200" + std::to_string(k)});
+    return puntos;
+}
+
+// A file of that many points in that layout, one point a line.
+std::string fichero(std::string_view formato, int puntos) {
+    const bool blancos = formato.find(',') == std::string_view::npos;
+    const std::size_t campos =
+        blancos ? (formato[0] == 'N' ? 3 : 2)
+                : static_cast<std::size_t>(std::count(formato.begin(), formato.end(), ',') + 1);
+    std::string texto;
+    for (int k = 1; k <= puntos; ++k) {
+        for (std::size_t c = 0; c < campos; ++c)
+            texto += (c > 0 ? (blancos ? " " : ",") : "") + std::to_string(k * 10 + c);
+        texto += "\r\n";
+    }
+    return texto;
+}
+
+TEST(LectorPuntos, CadaFormatoTomaSusCampos) {
+    const struct {
+        const char* formato;
+        const char* contenido;
+        Puntos esperado;
+    } casos[] = {
+        {"X Y ..", "1.5 2.25 9 COTA\r\n3 4\r\n", {{" 1", " 1.5", " 2.25"}, {" 2", " 3", " 4"}}},
+        {"Y X ..", "2 1 9\n4 3\n", {{" 1", " 1", " 2"}, {" 2", " 3", " 4"}}},
+        {"N X Y ..", "P1 1 2 9 X\rP2 3 4\r", {{"P1", " 1", " 2"}, {" P2", " 3", " 4"}}},
+        {"N Y X ..", "101 2 1\r\n102 4 3", {{"101", " 1", " 2"}, {" 102", " 3", " 4"}}},
+        {"X,Y", "1,2,3\r\n4,5,6\r\n", {{"1", " 1", " 2"}, {"2", " 3", " 4"}, {"3", " 5", " 6"}}},
+        {"X,Y,Z", "1,2,9\r\n3,4,9\r\n", {{"1", " 1", " 2"}, {"2", " 3", " 4"}}},
+        {"X,Y,Z,C", "1,2,9,\"A, B\"\r\n3,4,9,C\r\n", {{"1", " 1", " 2"}, {"2", " 3", " 4"}}},
+        {"N,X,Y", "\"V1, NE\",1,2\r\nV2 ,3,4\r\n", {{"V1, NE", " 1", " 2"}, {"V2 ", " 3", " 4"}}},
+        {"N,X,Y,Z", "A,1,2,9\r\nB,3,4,9\r\n", {{"A", " 1", " 2"}, {"B", " 3", " 4"}}},
+        {"N,X,Y,Z,C", "A,1,2,9,C\r\nB,3,4,9,C\r\n", {{"A", " 1", " 2"}, {"B", " 3", " 4"}}},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(puntosLeidos(caso.contenido, caso.formato), caso.esperado) << caso.formato;
+}
+
+// Coordinates are stored rounded to 3 decimals, halves to even, without trailing zeros.
+TEST(LectorPuntos, ReglasDeLineasYCampos) {
+    const struct {
+        const char* formato;
+        const char* contenido;
+        Puntos esperado;
+    } casos[] = {
+        {"N X Y ..",
+         "P1 440100.000 4474200.5000\r\nP2 1.0005 2.0015\r\n",
+         {{"P1", " 440100", " 4474200.5"}, {" P2", " 1", " 2.002"}}},
+        // A comma ends the item: the line gives two points.
+        {"X Y ..", "1 2,3 4\r\n", {{" 1", " 1", " 2"}, {" 2", " 3", " 4"}}},
+        // Only the space separates tokens, and valorNumerico skips the tab.
+        {"X Y ..", "1\t5 2\r\n", {{" 1", " 15", " 2"}}},
+        // Missing fields are empty: coordinates become 0, a label stays empty.
+        {"X Y ..", "7\r\n", {{" 1", " 7", " 0"}}},
+        {"N X Y ..", "P1\r\nP2 5\r\n", {{"P1", " 0", " 0"}, {" P2", " 5", " 0"}}},
+        {"N X Y ..", "\"\"\r\nP2 1 2\r\n", {{"", " 0", " 0"}, {"P2", " 1", " 2"}}},
+        // A point cut short by the end of the file still counts.
+        {"N,X,Y", "A,1,2,B", {{"A", " 1", " 2"}, {"B", " 0", " 0"}}},
+        {"X,Y", "abc,1e3", {{"1", " 0", " 1000"}}},
+        {"X Y ..", "", {}},
+        {"X,Y", "\r\n  \r\n", {}},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(puntosLeidos(caso.contenido, caso.formato), caso.esperado) << caso.contenido;
+}
+
+TEST(LectorPuntos, LasEtiquetasPasanDeWindows1252AUtf8) {
+    EXPECT_EQ(puntosLeidos("Moj\xF3n\xBA"
+                           "1 1 2\r\nSe\xF1"
+                           "al 3 4",
+                           "N X Y .."),
+              (Puntos{{"Mojónº1", " 1", " 2"}, {" Señal", " 3", " 4"}}));
+}
+
+TEST(LectorPuntos, UnNombreDeFormatoAjenoNoLeeNada) {
+    for (const char* formato : {"", "XY", "x y ..", "N X Y", "X;Y"}) {
+        ConjuntoParcelas conjunto;
+        conjunto.actual().puntos = {{"1", "1.23456", "2"}};
+        const Parcela antes = conjunto.actual();
+        const ResultadoLectura resultado = leer(conjunto, "1 2\r\n3 4\r\n", formato);
+        EXPECT_FALSE(resultado.leido) << formato;
+        EXPECT_TRUE(resultado.avisos.empty()) << formato;
+        EXPECT_EQ(conjunto.actual(), antes) << formato;
+    }
+}
+
+// The limit counts the index, so it is reached with point 5000 ("X Y ..") or 2000, even when
+// that point is the last of the file; nothing of such a read is kept.
+TEST(LectorPuntos, ElLimiteDePuntosDeCadaFormato) {
+    for (const char* formato : FORMATOS) {
+        const int maximo = std::string_view(formato) == "X Y .." ? 4999 : 1999;
+        ConjuntoParcelas conjunto;
+        conjunto.actual().puntos = numerados(3);
+        const Parcela antes = conjunto.actual();
+        ResultadoLectura resultado = leer(conjunto, fichero(formato, maximo + 1), formato);
+        EXPECT_EQ(resultado.avisos, std::vector<Aviso>{PUNTOS_EXCESIVOS}) << formato;
+        EXPECT_FALSE(resultado.leido) << formato;
+        EXPECT_EQ(conjunto.actual(), antes) << formato;
+
+        resultado = leer(conjunto, fichero(formato, maximo), formato);
+        EXPECT_TRUE(resultado.avisos.empty()) << formato;
+        EXPECT_EQ(conjunto.actual().puntos.size(), static_cast<std::size_t>(maximo)) << formato;
+    }
+}
+
+TEST(LectorPuntos, CargarAnadeTrasElUltimoPunto) {
+    ConjuntoParcelas conjunto;
+    conjunto.actual().puntos = numerados(25);
+    ASSERT_TRUE(leer(conjunto, fichero("X Y ..", 10), "X Y ..", ModoLectura::Mezcla).leido);
+    const Parcela& parcela = conjunto.actual();
+    ASSERT_EQ(parcela.puntos.size(), 35u);
+    EXPECT_EQ(parcela.inicioCargados, 26);
+    EXPECT_EQ(parcela.puntos[24], numerados(25)[24]);
+    EXPECT_EQ(parcela.puntos[25], (Punto{" 26", " 10", " 11"}));
+    EXPECT_EQ(parcela.puntos[34], (Punto{" 35", " 100", " 101"}));
+}
+
+TEST(LectorPuntos, CargarEnUnaParcelaSinPuntosEsUnaLecturaCorriente) {
+    ConjuntoParcelas conjunto;
+    conjunto.actual().inicioCargados = 7;
+    ASSERT_TRUE(leer(conjunto, fichero("X,Y", 4), "X,Y", ModoLectura::Mezcla).leido);
+    EXPECT_EQ(conjunto.actual().puntos.size(), 4u);
+    EXPECT_EQ(conjunto.actual().puntos[0].numero, "1");
+    EXPECT_EQ(conjunto.actual().inicioCargados, 7);
+}
+
+TEST(LectorPuntos, AlCargarElLimiteCuentaLosPuntosQueYaHabia) {
+    ConjuntoParcelas conjunto;
+    conjunto.actual().puntos = numerados(1990);
+    ASSERT_TRUE(leer(conjunto, fichero("N X Y ..", 9), "N X Y ..", ModoLectura::Mezcla).leido);
+    EXPECT_EQ(conjunto.actual().puntos.size(), 1999u);
+
+    conjunto.actual().puntos = numerados(1990);
+    conjunto.actual().inicioCargados = 4;
+    const Parcela antes = conjunto.actual();
+    const auto resultado = leer(conjunto, fichero("N X Y ..", 10), "N X Y ..", ModoLectura::Mezcla);
+    EXPECT_EQ(resultado.avisos, std::vector<Aviso>{PUNTOS_EXCESIVOS});
+    EXPECT_EQ(conjunto.actual(), antes);
+}
+
+TEST(LectorPuntos, SinMezclaLosPuntosSustituyenAlContorno) {
+    ConjuntoParcelas conjunto;
+    conjunto.actual().puntos = numerados(25);
+    conjunto.actual().inicioCargados = 4;
+    ASSERT_TRUE(leer(conjunto, fichero("N,X,Y", 2), "N,X,Y").leido);
+    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{"10", " 11", " 12"}, {"20", " 21", " 22"}}));
+    EXPECT_EQ(conjunto.actual().inicioCargados, 4);
+}
+
+// Island points keep their coordinates as read and are named by their place in puntosIslas;
+// the outer ring is re-rendered all the same.
+TEST(LectorPuntos, LasIslasSeAnadenUnaTrasOtra) {
+    ConjuntoParcelas conjunto;
+    conjunto.actual().puntos = {{"1", "10.00049", "20"}, {"2", "30", "40"}, {"3", "50", "x"}};
+    ASSERT_TRUE(
+        leer(conjunto, "I1 1.00001 2.50\r\nI2 3 4\r\nI3 5 6", "N X Y ..", ModoLectura::Isla).leido);
+    ASSERT_TRUE(leer(conjunto, "7.1234,8,0\r\n9,10,0\r\n", "X,Y,Z", ModoLectura::Isla).leido);
+    const Parcela& parcela = conjunto.actual();
+    EXPECT_EQ(parcela.puntos,
+              (Puntos{{"1", " 10", " 20"}, {"2", " 30", " 40"}, {"3", " 50", " 0"}}));
+    EXPECT_EQ(parcela.islas, (std::vector<Isla>{{1, 3, ""}, {4, 5, ""}}));
+    EXPECT_EQ(parcela.puntosIslas, (Puntos{{" 1", " 1.00001", " 2.50"},
+                                           {" 2", " 3", " 4"},
+                                           {" 3", " 5", " 6"},
+                                           {" 4", "7.1234", "8"},
+                                           {" 5", "9", "10"}}));
+}
+
+TEST(LectorPuntos, UnaIslaSinPuntosSeAnadeVacia) {
+    ConjuntoParcelas conjunto;
+    conjunto.actual().islas = {{1, 4, "R1"}};
+    conjunto.actual().puntosIslas = numerados(4);
+    ASSERT_TRUE(leer(conjunto, "\r\n", "X Y ..", ModoLectura::Isla).leido);
+    EXPECT_EQ(conjunto.actual().islas, (std::vector<Isla>{{1, 4, "R1"}, {5, 4, ""}}));
+    EXPECT_EQ(conjunto.actual().puntosIslas.size(), 4u);
+}
+
+TEST(LectorPuntos, LosLimitesDeLasIslasDejanElDocumentoComoEstaba) {
+    const struct {
+        int islasPrevias;
+        int finUltima;
+        int puntos;
+        const char* aviso;
+    } casos[] = {
+        {1, 4997, 4, AVISO_PUNTOS_EXCESIVOS}, // point 5001 of puntosIslas
+        {0, 0, 2000, AVISO_PUNTOS_EXCESIVOS}, // the file's own limit
+        {300, 300, 1, AVISO_ISLAS_EXCESIVAS},
+    };
+    for (const auto& caso : casos) {
+        ConjuntoParcelas conjunto;
+        Parcela& parcela = conjunto.actual();
+        parcela.puntos = numerados(3);
+        for (int k = 1; k <= caso.islasPrevias; ++k)
+            parcela.islas.push_back({static_cast<float>(k), static_cast<float>(k), ""});
+        if (caso.islasPrevias > 0)
+            parcela.islas.back().fin = static_cast<float>(caso.finUltima);
+        parcela.puntosIslas = numerados(caso.finUltima);
+        const Parcela antes = parcela;
+        const auto resultado =
+            leer(conjunto, fichero("X,Y", caso.puntos), "X,Y", ModoLectura::Isla);
+        EXPECT_EQ(resultado.avisos, (std::vector<Aviso>{{caso.aviso, "", Aviso::Tipo::Normal}}))
+            << caso.puntos;
+        EXPECT_FALSE(resultado.leido);
+        EXPECT_EQ(conjunto.actual(), antes) << caso.puntos;
+    }
+}
+
+TEST(LectorPuntos, UnaIslaLlenaPuntosIslasHastaElUltimoHueco) {
+    ConjuntoParcelas conjunto;
+    conjunto.actual().islas = {{1, 4998, ""}};
+    conjunto.actual().puntosIslas = numerados(4998);
+    ASSERT_TRUE(leer(conjunto, fichero("X,Y", 2), "X,Y", ModoLectura::Isla).leido);
+    EXPECT_EQ(conjunto.actual().puntosIslas.size(), 5000u);
+    EXPECT_EQ(conjunto.actual().puntosIslas.back().numero, " 5000");
+}
+
+class LectorPuntosFichero : public ::testing::Test {
+protected:
+    void SetUp() override {
+        carpeta_ = std::filesystem::temp_directory_path() /
+                   ("lector_puntos_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(carpeta_);
+    }
+    void TearDown() override { std::filesystem::remove_all(carpeta_); }
+
+    std::filesystem::path escribir(const std::string& nombre, const std::string& contenido) {
+        std::ofstream(carpeta_ / nombre, std::ios::binary) << contenido;
+        return carpeta_ / nombre;
+    }
+
+    // Every refusal of a file leaves the parcel as it was.
+    void esperarRechazo(const std::filesystem::path& ruta, const Aviso& aviso) {
+        ConjuntoParcelas conjunto;
+        conjunto.actual().puntos = numerados(5);
+        const auto resultado = leerPuntosTexto(conjunto, ruta, "X Y ..", ModoLectura::Mezcla);
+        EXPECT_EQ(resultado.avisos, std::vector<Aviso>{aviso});
+        EXPECT_FALSE(resultado.leido);
+        EXPECT_EQ(conjunto.actual().puntos, numerados(5));
+        EXPECT_EQ(conjunto.actual().inicioCargados, 0);
+    }
+
+    static Aviso noSeLee(const std::string& nombre) {
+        return {"No se puede leer el fichero " + nombre +
+                    ". Compruebe que tiene permiso para abrirlo.",
+                "¡Aviso de este programa!", Aviso::Tipo::Error};
+    }
+
+    std::filesystem::path carpeta_;
+};
+
+TEST_F(LectorPuntosFichero, LeeElFichero) {
+    ConjuntoParcelas conjunto;
+    const auto ruta = escribir("puntos.txt", "1 2\r\n3 4\r\n");
+    ASSERT_TRUE(leerPuntosTexto(conjunto, ruta, "X Y ..", ModoLectura::Normal).leido);
+    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{" 1", " 1", " 2"}, {" 2", " 3", " 4"}}));
+}
+
+TEST_F(LectorPuntosFichero, UnFicheroQueNoExiste) {
+    esperarRechazo(carpeta_ / "no_esta.txt",
+                   {"El fichero no existe, vuelva a ponerlo en la carpeta de su programa o pídelo "
+                    "al distribuidor de su producto",
+                    "¡Aviso de este programa!", Aviso::Tipo::Error});
+}
+
+TEST_F(LectorPuntosFichero, UnaCarpetaNoSeLee) {
+    std::filesystem::create_directory(carpeta_ / "carpeta.txt");
+    esperarRechazo(carpeta_ / "carpeta.txt", noSeLee("carpeta.txt"));
+}
+
+TEST_F(LectorPuntosFichero, UnFicheroSinPermisoNoSeLee) {
+    const auto ruta = escribir("cerrado.txt", "1 2\r\n");
+    std::filesystem::permissions(ruta, std::filesystem::perms::none);
+    if (std::ifstream(ruta).is_open())
+        GTEST_SKIP() << "this user reads files without permission";
+    esperarRechazo(ruta, noSeLee("cerrado.txt"));
+}
+
+// Whatever the bytes, the reader ends, within its limits, without a message of its own.
+TEST(LectorPuntos, BytesCualesquieraNoLoRompen) {
+    std::mt19937 azar(2201);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int ronda = 0; ronda < 50; ++ronda) {
+        std::string contenido(static_cast<std::size_t>(ronda * 97), '\0');
+        for (char& c : contenido)
+            c = static_cast<char>(byte(azar));
+        for (const char* formato : FORMATOS) {
+            for (const ModoLectura modo : {ModoLectura::Normal, ModoLectura::Isla}) {
+                ConjuntoParcelas conjunto;
+                const auto resultado = leer(conjunto, contenido, formato, modo);
+                EXPECT_TRUE(resultado.leido) << formato << " " << ronda;
+                EXPECT_LE(conjunto.actual().puntos.size() + conjunto.actual().puntosIslas.size(),
+                          5000u);
+            }
+        }
+    }
+}
+
+// A 50 MB line takes one pass: one item for a blank layout, and the point limit soon stops a
+// comma layout.
+TEST(LectorPuntos, UnaLineaEnormeSeLeeDeUnaPasada) {
+    const std::size_t tamano = 50u << 20;
+    std::string blancos;
+    blancos.reserve(tamano);
+    while (blancos.size() < tamano)
+        blancos += "12 34 ";
+    EXPECT_EQ(puntosLeidos(blancos, "N X Y .."), (Puntos{{"12", " 34", " 12"}}));
+
+    std::string comas(tamano, ',');
+    ConjuntoParcelas conjunto;
+    EXPECT_EQ(leer(conjunto, comas, "X,Y").avisos, std::vector<Aviso>{PUNTOS_EXCESIVOS});
+
+    std::string cifras(tamano, '7');
+    EXPECT_EQ(puntosLeidos(cifras, "X,Y"), (Puntos{{"1", " 0", " 0"}}));
+}
+
+} // namespace
+} // namespace trazalia

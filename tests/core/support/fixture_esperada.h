@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/aviso.h"
+#include "model/parcela.h"
+#include "support/json_minimo.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace trazalia::prueba {
+
+// The expected result that lies beside a fixture; throws when it cannot be read.
+Json leerEsperado(const std::filesystem::path& ruta);
+
+// The paths of every expected result (NAME.json) in a folder, sorted.
+std::vector<std::filesystem::path> resultadosEsperados(const std::filesystem::path& carpeta);
+
+std::vector<std::string> textos(const Json& lista);
+std::vector<std::string> textos(const std::vector<Aviso>& avisos);
+std::vector<std::string> textos(const Punto& punto);
+
+// A stored ring against its expectation: point_count, first, last and, for short rings,
+// every point as [numero, x, y].
+void compararAnillo(const Json& esperado, const std::vector<Punto>& puntos);
+
+} // namespace trazalia::prueba
