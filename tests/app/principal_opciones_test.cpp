@@ -139,9 +139,10 @@ private slots:
     void elegirParcelaDeLaLista() {
         VentanaPrueba prueba;
         auto& conjunto = prueba.ventana().conjunto();
-        conjunto.NumParcelas = 3;
+        conjunto.NumParcelas = 4;
         conjunto.ampliarConjunto();
         conjunto.parcela(2).puntos = rectanguloDe12345();
+        conjunto.parcela(3).puntos = rectanguloDe12345();
         conjunto.parcela(2).esRefCatastral = false;
         conjunto.parcela(2).identificativo = "Huerta-2";
         conjunto.parcela(2).superficieFijada = 50;
@@ -168,7 +169,12 @@ private slots:
         QVERIFY(prueba.control<QPushButton>("Guardar")->isEnabled());
         QVERIFY(prueba.control<QRadioButton>("OptionReferencia")->isChecked());
         QVERIFY(conjunto.actual().esRefCatastral);
+
+        // A parcel without points shows nothing and keeps the mode the window had.
+        emit lista->activated(3);
         QVERIFY(prueba.control<QLabel>("Label1")->text().isEmpty());
+        QVERIFY(!prueba.control<QCheckBox>("Check")->isEnabled());
+        QVERIFY(prueba.control<QRadioButton>("OptionEdificio")->isChecked());
     }
 
     void eliminarParcelaPreguntaAntes() {

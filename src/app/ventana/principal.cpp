@@ -1,22 +1,20 @@
 #include "ventana/principal.h"
 
+#include "dibujo/pantalla_dibujo.h"
 #include "model/numeros.h"
 #include "programa/almacen_ajustes.h"
+#include "rejilla/rejilla_puntos.h"
 #include "ventana/fuente_programa.h"
+#include "ventana/textos_principal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 
 namespace {
-
-const QStringList TIPOS_FICHERO{"TXT", "DXF"};
-const QStringList SEPARADORES{"X Y ..", "Y X ..",  "N X Y ..", "N Y X ..", "X,Y",
-                              "X,Y,Z",  "X,Y,Z,C", "N,X,Y",    "N,X,Y,Z",  "N,X,Y,Z,C"};
-const QStringList SISTEMAS_REFERENCIA{"ETRS89 HUSO 28", "ETRS89 HUSO 29",   "ETRS89 HUSO 30",
-                                      "ETRS89 HUSO 31", "REGCAN95 HUSO 27", "REGCAN95 HUSO 28"};
 
 // A saved setting the list does not offer counts as never saved.
 std::string conocido(const std::string& valor, const QStringList& entradas) {
@@ -30,6 +28,7 @@ Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
     : QWidget(padre)
     , plataforma_(plataforma)
     , almacen_(almacen)
+    , caja_(plataforma.dialogos)
     , ajustes_{ajustes.TipoFichero, conocido(ajustes.FormatoPuntos, SEPARADORES),
                ajustes.ReferenciaDefecto} {
     ajustes_.TipoFichero = conocido(ajustes_.TipoFichero, TIPOS_FICHERO);
@@ -41,10 +40,13 @@ Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
     gris.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
     setPalette(gris);
     crearControles();
+    rejilla_ = std::make_unique<RejillaPuntos>(control<QTableView>("GridPuntos"));
     colocarDisenio();
     cargar();
     conectarEventos();
 }
+
+Principal::~Principal() = default;
 
 void Principal::cargar() {
     centrarEnPantalla();
@@ -62,7 +64,7 @@ void Principal::cargar() {
 
     control<QWidget>("GuardarI")
         ->setToolTip(QStringLiteral("Generar Gml individual de parcela catastral"));
-    zoomDibujo_ = 1;
+    pantallaDibujo()->setZoomDibujo(1);
     control<QLabel>("Titulo")->setText(titulo(QStringLiteral("PARA CATASTRO")));
     control<QPushButton>("Guardar")->setText(control<QRadioButton>("OptionEdificio")->isChecked()
                                                  ? QStringLiteral("GML edificio")
@@ -103,6 +105,16 @@ void Principal::conectarEventos() {
     alPulsar("OptionSiredondeo", [this] { alElegirRedondeo(); });
     alPulsar("OptionNoredondeo", [this] { alElegirRedondeo(); });
     alPulsar("EliminarParcela", [this] { eliminarParcela(); });
+    alPulsar("Abrir", [this] { importarDibujo(); });
+    alPulsar("BotonAgregar", [this] { agregarParcela(); });
+    alPulsar("BotonCargar", [this] { cargarMezcla(); });
+    alPulsar("AbrirIsla", [this] { importarIslas(); });
+    connect(control<QCheckBox>("Check"), &QCheckBox::toggled, this,
+            [this](bool marcada) { alMarcarDibujarTodo(marcada); });
+    connect(pantallaDibujo(), &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });
+    connect(pantallaDibujo(), &PantallaDibujo::pista, control<QLabel>("Label6"), &QLabel::setText);
+    connect(pantallaDibujo(), &PantallaDibujo::aviso, this,
+            [this](const QString& texto) { plataforma_.dialogos.mensaje(texto); });
     alPulsar("BotonSalir", [this] { salir(); });
 
     const auto alElegir = [this](const char* nombre, auto&& accion) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "import/lector_puntos.h"
 #include "io/ajustes_version.h"
 #include "model/conjunto_parcelas.h"
 #include "plataforma/dialogos.h"
+#include "rejilla/estado_seleccion.h"
+#include "ventana/caja_comun.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class AlmacenAjustes;
 class QAbstractButton;
@@ -16,6 +21,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class PantallaDibujo;
+class RejillaPuntos;
 
 inline constexpr float VersionPrograma = 2.22f;
 
@@ -30,13 +37,16 @@ public:
 
     trazalia::ConjuntoParcelas& conjunto() { return conjunto_; }
     const trazalia::Ajustes& ajustes() const { return ajustes_; }
-    bool vistaIslas() const { return vistaIslas_; }
-    int zoomDibujo() const { return zoomDibujo_; }
+    bool vistaIslas() const { return estado_.vistaIslas; }
+    const QString& nombreFichero() const { return NombreFichero_; }
+    const QString& rutaFichero() const { return RutaFichero_; }
+    const QString& rutaOrigen() const { return rutaOrigen_; }
 
     // Runs the parcel list's click as if the user chose that position (-1: nothing chosen).
     void seleccionarParcela(int posicionLista);
     void rellenarListaParcelas();
     void calcularSuperficie();
+    ~Principal() override;
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -87,6 +97,32 @@ private:
     void eliminarParcela();
     void mostrarNombreParcela();
 
+    // Import
+    void importarDibujo();
+    void agregarParcela();
+    void cargarMezcla();
+    void importarIslas();
+    void abrirYLeer();
+    std::optional<FicheroElegido> elegirFicheroEntrada();
+    void leerFicheroParcelas(const QString& ruta);
+    void terminarLectura(const trazalia::ResultadoLectura& resultado);
+    void mostrarLectura();
+    void mostrarReferenciaDefecto();
+    void listarParcelasPorOpcion();
+    void reiniciarVentana();
+    void mostrarAvisos(const std::vector<trazalia::Aviso>& avisos);
+
+    // Grid and drawing
+    int decimales() const;
+    void elegirOpcion(const char* nombre);
+    void quitarSeleccion();
+    void prepararRejilla();
+    void llenarRejilla();
+    void listarIslas();
+    void redibujar();
+    void alMarcarDibujarTodo(bool marcada);
+    PantallaDibujo* pantallaDibujo() const;
+
     // Parcel name
     void conectarIdentificador();
     bool nombraPorReferencia() const;
@@ -110,7 +146,12 @@ private:
     AlmacenAjustes& almacen_;
     trazalia::Ajustes ajustes_;
     trazalia::ConjuntoParcelas conjunto_;
-    bool vistaIslas_ = false;
+    EstadoSeleccion estado_;
+    std::unique_ptr<RejillaPuntos> rejilla_;
+    CajaComun caja_;
     bool ignorarCambioRef_ = false;
-    int zoomDibujo_ = 1;
+    bool modoAgregar_ = false; // until the next DXF read ends
+    QString NombreFichero_;
+    QString RutaFichero_;
+    QString rutaOrigen_;
 };

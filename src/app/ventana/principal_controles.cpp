@@ -1,5 +1,6 @@
 #include "ventana/principal.h"
 
+#include "dibujo/pantalla_dibujo.h"
 #include "iconos/iconos.h"
 
 #include <QBoxLayout>
@@ -194,14 +195,7 @@ void Principal::crearZonaTrabajo() {
     rejilla->setObjectName("GridPuntos");
     rejilla->verticalHeader()->hide();
 
-    auto* dibujo = new QFrame(this);
-    dibujo->setObjectName("PantallaDibujo");
-    dibujo->setFrameShape(QFrame::Panel);
-    dibujo->setFrameShadow(QFrame::Sunken);
-    dibujo->setAutoFillBackground(true);
-    QPalette fondo = dibujo->palette();
-    fondo.setColor(QPalette::Window, Qt::white);
-    dibujo->setPalette(fondo);
+    new PantallaDibujo(this);
 
     auto* estado = crearEtiqueta("Label6", {});
     estado->setFrameShape(QFrame::Panel);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 void Principal::alElegirModo(bool edificio) {
+    quitarSeleccion();
     control<QLabel>("Titulo")->setText(
         titulo(edificio ? QStringLiteral("DE EDIFICIO VÁLIDOS PARA CATASTRO")
                         : QStringLiteral("DE PARCELA VÁLIDOS PARA CATASTRO")));
@@ -27,13 +28,22 @@ void Principal::alElegirModo(bool edificio) {
 }
 
 void Principal::alElegirVista(bool islas) {
-    vistaIslas_ = islas;
+    estado_.vistaIslas = islas;
+    prepararRejilla();
+    if (!islas)
+        llenarRejilla();
     calcularSuperficie();
+    redibujar();
+    if (islas)
+        listarIslas();
 }
 
 void Principal::alElegirDecimales(int decimales) {
     conjunto_.NumDecimales = static_cast<std::int16_t>(decimales);
+    quitarSeleccion();
     conjunto_.actual().superficieFijada = 0;
+    prepararRejilla();
+    llenarRejilla();
     calcularSuperficie();
 }
 
@@ -48,6 +58,7 @@ void Principal::alElegirRedondeo() {
 }
 
 void Principal::alElegirTipoFichero() {
+    quitarSeleccion();
     const QString tipo = control<QComboBox>("ComboFichero")->currentText();
     ajustes_.TipoFichero = tipo.toStdString();
     control<QComboBox>("ComboSeparadores")->setEnabled(tipo != QStringLiteral("DXF"));
@@ -55,11 +66,13 @@ void Principal::alElegirTipoFichero() {
 }
 
 void Principal::alElegirSeparadores() {
+    quitarSeleccion();
     ajustes_.FormatoPuntos = control<QComboBox>("ComboSeparadores")->currentText().toStdString();
     guardarAjustes();
 }
 
 void Principal::alElegirReferencia() {
+    quitarSeleccion();
     const std::string sistema = control<QComboBox>("ComboReferencia")->currentText().toStdString();
     conjunto_.actual().sistemaReferencia = sistema;
     ajustes_.ReferenciaDefecto = sistema;

@@ -1,7 +1,10 @@
 #include "ventana/principal.h"
 
+#include "dibujo/pantalla_dibujo.h"
 #include "model/numeros.h"
 #include "model/superficie.h"
+#include "rejilla/modelo_rejilla.h"
+#include "rejilla/rejilla_puntos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,10 +19,6 @@ QString texto(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-void elegir(QRadioButton* opcion) {
-    opcion->setChecked(true);
-}
-
 } // namespace
 
 void Principal::seleccionarParcela(int posicionLista) {
@@ -29,21 +28,26 @@ void Principal::seleccionarParcela(int posicionLista) {
     control<QLabel>("Label5")->setText(
         QStringLiteral("parcela nº ") +
         texto(trazalia::textoNumero(static_cast<double>(conjunto_.ParcelaActual))));
-    elegir(control<QRadioButton>("Option1"));
-    vistaIslas_ = false;
+    elegirOpcion("Option1");
     mostrarNombreParcela();
 
     const trazalia::Parcela& parcela = conjunto_.actual();
+    if (parcela.puntos.size() > 22)
+        rejilla_->ponerFilas(int(parcela.puntos.size()) + 1);
+    estado_.peticionDesplazamiento = PeticionDesplazamiento::Arriba;
     if (parcela.puntos.empty()) {
         control<QLabel>("Label6")->clear();
         control<QLabel>("Label1")->clear();
         control<QCheckBox>("Check")->setEnabled(false);
-    } else {
-        calcularSuperficie();
+        rejilla_->modelo().limpiar();
+        pantallaDibujo()->limpiar();
+        return;
     }
-    const char* modo = parcela.esEdificio ? "OptionEdificio" : "OptionParcela";
-    elegir(control<QRadioButton>(modo));
-    alElegirModo(parcela.esEdificio);
+    prepararRejilla();
+    llenarRejilla();
+    calcularSuperficie();
+    redibujar();
+    elegirOpcion(parcela.esEdificio ? "OptionEdificio" : "OptionParcela");
     if (parcela.esEdificio)
         control<QPushButton>("Guardar")->setEnabled(true);
 }
@@ -56,13 +60,10 @@ void Principal::mostrarNombreParcela() {
     if (!control<QCheckBox>("Check")->isChecked()) {
         caja->setText(
             texto(parcela.esRefCatastral ? parcela.refCatastral : parcela.identificativo));
-        elegir(control<QRadioButton>(parcela.esRefCatastral ? "OptionReferencia"
-                                                            : "OptionIdentificativo"));
+        elegirOpcion(parcela.esRefCatastral ? "OptionReferencia" : "OptionIdentificativo");
     }
-    if (caja->text().isEmpty()) {
-        elegir(control<QRadioButton>("OptionReferencia"));
-        alElegirNombre(true);
-    }
+    if (caja->text().isEmpty())
+        elegirOpcion("OptionReferencia");
 }
 
 void Principal::rellenarListaParcelas() {
@@ -74,6 +75,7 @@ void Principal::rellenarListaParcelas() {
 }
 
 void Principal::eliminarParcela() {
+    quitarSeleccion();
     if (conjunto_.NumParcelas <= 1)
         return;
     const Respuesta respuesta = plataforma_.dialogos.mensaje(
@@ -83,7 +85,11 @@ void Principal::eliminarParcela() {
         return;
     control<QLineEdit>("TextRefCatastral")
         ->setText(QString::fromLatin1(trazalia::PARCELA_ELIMINADA));
-    conjunto_.actual().esRefCatastral = control<QRadioButton>("OptionReferencia")->isChecked();
+    estado_.peticionDesplazamiento = PeticionDesplazamiento::UnaLineaAbajo;
+    prepararRejilla();
+    llenarRejilla();
+    listarIslas();
+    redibujar();
     calcularSuperficie();
     control<QLabel>("Label5")->setText(
         QStringLiteral("Parcelas:  ") +

@@ -1,0 +1,92 @@
+// Redraw times of the drawing: one parcel at the point limit, and a full document of parcels at
+// that limit seen all together. Each runs with the point labels shown (1) and hidden (0).
+#include "dibujo/pantalla_dibujo.h"
+
+#include "model/numeros.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr int PUNTOS = 4999;
+
+// The design size of the picture, 10260 x 7455 twips, at 96 dpi.
+constexpr QSize TAMANO(684, 497);
+
+// An irregular ring of about 300 m across around (x0, y0), at UTM magnitudes, with its
+// coordinates rounded to millimetres as the readers leave them.
+std::vector<trazalia::Punto> anillo(double x0, double y0) {
+    std::vector<trazalia::Punto> puntos;
+    puntos.reserve(PUNTOS);
+    for (int i = 0; i < PUNTOS; ++i) {
+        const double angulo = 2 * std::numbers::pi * i / PUNTOS;
+        const double radio = 150 + 20 * std::sin(7 * angulo) + 3 * std::sin(97 * angulo);
+        puntos.push_back(
+            {std::to_string(i + 1),
+             trazalia::textoNumero(trazalia::redondear(x0 + radio * std::cos(angulo), 3)),
+             trazalia::textoNumero(trazalia::redondear(y0 + radio * std::sin(angulo), 3))});
+    }
+    return puntos;
+}
+
+// Parcels laid out in rows of 20, 400 m apart.
+trazalia::ConjuntoParcelas documento(int parcelas) {
+    trazalia::ConjuntoParcelas conjunto;
+    conjunto.NumParcelas = std::int16_t(parcelas);
+    conjunto.ampliarConjunto();
+    for (int p = 0; p < parcelas; ++p) {
+        trazalia::Parcela& parcela = conjunto.parcela(p + 1);
+        parcela.puntos = anillo(440000 + 400.0 * (p % 20), 4470000 + 400.0 * (p / 20));
+        parcela.superficie = 70000;
+    }
+    return conjunto;
+}
+
+void redibujar(benchmark::State& estado, int parcelas, bool dibujarTodo) {
+    const trazalia::ConjuntoParcelas conjunto = documento(parcelas);
+    PantallaDibujo pantalla;
+    pantalla.resize(TAMANO);
+    pantalla.show();
+    if (!QTest::qWaitForWindowExposed(&pantalla)) {
+        estado.SkipWithError("la ventana no llegó a mostrarse");
+        return;
+    }
+    pantalla.setNumerosOcultos(estado.range(0) == 0);
+    for (auto _ : estado) {
+        if (pantalla.redibujar(conjunto, {.dibujarTodo = dibujarTodo}) !=
+            ResultadoDibujo::Dibujado) {
+            estado.SkipWithError("dibujo rechazado");
+            break;
+        }
+    }
+    estado.counters["puntos"] = double(parcelas) * PUNTOS;
+}
+
+void BM_RedibujarParcelaDe4999Puntos(benchmark::State& estado) {
+    redibujar(estado, 1, false);
+}
+BENCHMARK(BM_RedibujarParcelaDe4999Puntos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_RedibujarTodas300ParcelasDe4999Puntos(benchmark::State& estado) {
+    redibujar(estado, 300, true);
+}
+BENCHMARK(BM_RedibujarTodas300ParcelasDe4999Puntos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

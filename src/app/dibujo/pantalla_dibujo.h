@@ -1,0 +1,72 @@
+#pragma once
+
+#include "dibujo/escena_dibujo.h"
+#include "dibujo/pintor_dibujo.h"
+#include "dibujo/vista_dibujo.h"
+#include "model/conjunto_parcelas.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+
+// What the drawing reads from the main window besides the document.
+struct OpcionesDibujo {
+    bool dibujarTodo = false; // the "Dibujar todo" box: every parcel on one scale
+};
+
+enum class ResultadoDibujo {
+    Dibujado,
+    DemasiadasParcelas, // more than MAX_PARCELAS: nothing drawn, the picture left as it was
+};
+
+// The plan of the main window: the current parcel, or all parcels, drawn to the frame with their
+// vertex dots and labels. The picture is painted into an image kept between redraws; painting
+// the widget only copies it. A left click magnifies around the clicked point, a right click
+// goes back to the whole view, a double click hides or shows the labels.
+class PantallaDibujo : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit PantallaDibujo(QWidget* padre = nullptr);
+
+    // Draws the document as the options say. The widget keeps both to draw again after a click
+    // or a resize, so the document must stay alive as long as the widget.
+    ResultadoDibujo redibujar(const trazalia::ConjuntoParcelas& conjunto,
+                              const OpcionesDibujo& opciones);
+    // Leaves the picture blank until the next redraw.
+    void limpiar();
+
+    float zoomDibujo() const { return vista_.zoom(); }
+    void setZoomDibujo(float zoom) { vista_.setZoom(zoom); }
+    bool numerosOcultos() const { return numerosOcultos_; }
+    void setNumerosOcultos(bool ocultos) { numerosOcultos_ = ocultos; }
+
+signals:
+    void pulsado();                   // any button released over the picture, after its zoom
+    void pista(const QString& texto); // new text for the status line under the picture
+    // A redraw a click started was refused; the window shows texto.
+    void aviso(const QString& texto);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+private:
+    ResultadoDibujo dibujar();
+    void redibujarPorSuCuenta();
+    QSize tamanoImagen() const;
+    trazalia::Lienzo lienzo() const;
+    QFont fuenteEnImagen() const;
+
+    const trazalia::ConjuntoParcelas* conjunto_ = nullptr;
+    OpcionesDibujo opciones_;
+    bool numerosOcultos_ = false;
+    bool enBlanco_ = true;
+    QString familia_;
+    trazalia::VistaDibujo vista_;
+    trazalia::EscenaDibujo escena_;
+    PintorDibujo pintor_;
+    QImage imagen_;
+};

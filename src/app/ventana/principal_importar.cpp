@@ -1,0 +1,256 @@
+#include "ventana/principal.h"
+
+#include "dibujo/pantalla_dibujo.h"
+#include "import/lector_dxf.h"
+#include "import/lector_puntos.h"
+#include "model/numeros.h"
+#include "rejilla/modelo_rejilla.h"
+#include "rejilla/rejilla_puntos.h"
+#include "ventana/textos_principal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+std::filesystem::path rutaLocal(const QString& ruta) {
+    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
+}
+
+} // namespace
+
+void Principal::importarDibujo() {
+    quitarSeleccion();
+    NombreFichero_.clear();
+    control<QLabel>("Label15")->setText(LISTADO_DE_PUNTOS);
+    pantallaDibujo()->setNumerosOcultos(false);
+    if (conjunto_.NumParcelas >= 1 && conjunto_.actual().puntos.size() >= 3) {
+        const Respuesta respuesta = plataforma_.dialogos.mensaje(
+            QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Esta seguro?"),
+            QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
+        if (respuesta != Respuesta::Aceptar)
+            return;
+    }
+    reiniciarVentana();
+    abrirYLeer();
+}
+
+void Principal::agregarParcela() {
+    quitarSeleccion();
+    if (conjunto_.parcela(conjunto_.NumParcelas).puntos.empty())
+        return;
+    if (conjunto_.NumParcelas > trazalia::MAX_PARCELAS) {
+        plataforma_.dialogos.mensaje(
+            QStringLiteral("Número de parcelas excesitas. Contacte con el autor del programa"));
+        return;
+    }
+    modoAgregar_ = true;
+    control<QLabel>("Label6")->clear();
+    control<QLabel>("Label1")->clear();
+    control<QLineEdit>("TextRefCatastral")->clear();
+    conjunto_.actual().sistemaReferencia =
+        control<QComboBox>("ComboReferencia")->currentText().toStdString();
+    estado_.empezarDibujo();
+    conjunto_.modoMezcla = false;
+    abrirYLeer();
+}
+
+void Principal::cargarMezcla() {
+    quitarSeleccion();
+    if (conjunto_.actual().puntos.empty())
+        return;
+    conjunto_.modoMezcla = true;
+    abrirYLeer();
+}
+
+std::optional<FicheroElegido> Principal::elegirFicheroEntrada() {
+    const bool dxf = control<QComboBox>("ComboFichero")->currentText() == QStringLiteral("DXF");
+    const QString extension = dxf ? QStringLiteral("Dxf") : QStringLiteral("Txt");
+    auto elegido = caja_.abrir(QStringLiteral("Abrir archivo"),
+                               filtroArchivos(QStringLiteral("Archivos"), extension), extension);
+    if (elegido) {
+        NombreFichero_ = elegido->titulo;
+        RutaFichero_ = elegido->carpeta;
+    }
+    return elegido;
+}
+
+void Principal::abrirYLeer() {
+    if (NombreFichero_.isEmpty())
+        control<QLabel>("Label15")->setText(LISTADO_DE_PUNTOS);
+    const auto elegido = elegirFicheroEntrada();
+    if (!elegido)
+        return;
+    for (const char* nombre : {"BotonGrabarRGA", "AbrirIsla", "BotonAgregar", "VerIslas"})
+        control<QWidget>(nombre)->setEnabled(true);
+    rutaOrigen_ = elegido->ruta;
+    mostrarReferenciaDefecto();
+    elegirOpcion("Option1");
+    for (const char* nombre : {"BotonDxf", "Guardar"})
+        control<QWidget>(nombre)->setEnabled(true);
+    estado_.peticionDesplazamiento = PeticionDesplazamiento::Arriba;
+
+    leerFicheroParcelas(elegido->ruta);
+    mostrarLectura();
+}
+
+void Principal::leerFicheroParcelas(const QString& ruta) {
+    trazalia::ResultadoLectura resultado;
+    if (control<QComboBox>("ComboFichero")->currentText() == QStringLiteral("DXF")) {
+        const auto dxf = trazalia::leerDxfParcelas(conjunto_, rutaLocal(ruta), modoAgregar_);
+        resultado = dxf;
+        modoAgregar_ = false;
+        if (dxf.dibujarTodo)
+            control<QCheckBox>("Check")->setChecked(*dxf.dibujarTodo);
+    } else {
+        const auto modo =
+            conjunto_.modoMezcla ? trazalia::ModoLectura::Mezcla : trazalia::ModoLectura::Normal;
+        resultado = trazalia::leerPuntosTexto(
+            conjunto_, rutaLocal(ruta),
+            control<QComboBox>("ComboSeparadores")->currentText().toStdString(), modo);
+    }
+    terminarLectura(resultado);
+}
+
+// What every read ends with: its messages, and "Dibujar todo" available once something is in.
+void Principal::terminarLectura(const trazalia::ResultadoLectura& resultado) {
+    mostrarAvisos(resultado.avisos);
+    if (resultado.leido)
+        control<QCheckBox>("Check")->setEnabled(true);
+}
+
+void Principal::mostrarLectura() {
+    const trazalia::Parcela& parcela = conjunto_.actual();
+    if (parcela.puntos.size() > 22)
+        rejilla_->ponerFilas(int(parcela.puntos.size()) + 1);
+    prepararRejilla();
+    llenarRejilla();
+    pantallaDibujo()->setZoomDibujo(1);
+    control<QLabel>("Label6")->setText(ESTADO_PARCELA_INDIVIDUAL);
+    const bool dibujarTodo = control<QCheckBox>("Check")->isChecked();
+    if (!parcela.puntos.empty()) {
+        calcularSuperficie();
+        redibujar();
+        if (dibujarTodo && !NombreFichero_.isEmpty())
+            control<QLabel>("Label15")->setText(NombreFichero_);
+    }
+    if (!dibujarTodo)
+        control<QWidget>("GuardarI")->setEnabled(true);
+    listarParcelasPorOpcion();
+    const std::string sistema = control<QComboBox>("ComboReferencia")->currentText().toStdString();
+    for (int i = 1; i <= conjunto_.NumParcelas; ++i)
+        conjunto_.parcela(i).sistemaReferencia = sistema;
+    elegirOpcion("OptionParcela");
+    if (conjunto_.NumParcelas <= 1 || modoAgregar_) {
+        for (const char* nombre :
+             {"TextRefCatastral", "BotonImprimir", "Exportar", "BotonGuardar", "BotonSuperficie",
+              "Interseccion", "BotonCargar", "BotonRenumerar"})
+            control<QWidget>(nombre)->setEnabled(true);
+    } else {
+        control<QLabel>("Label6")->setText(ESTADO_VARIAS_PARCELAS);
+    }
+    if (conjunto_.NumDecimales == 2 || conjunto_.NumDecimales == 3)
+        control<QRadioButton>(conjunto_.NumDecimales == 2 ? "Option2d" : "Option3d")
+            ->setChecked(true);
+    control<QLabel>("Label5")->setText(
+        QStringLiteral("Parcelas:  ") +
+        QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+}
+
+// A saved system is kept only when it reads "HUSO" at characters 8 to 11; otherwise the import
+// starts from ETRS89 zone 30, the most common on the mainland.
+void Principal::mostrarReferenciaDefecto() {
+    const QString guardada = QString::fromStdString(ajustes_.ReferenciaDefecto);
+    if (guardada.mid(7, 4) != QStringLiteral("HUSO"))
+        ajustes_.ReferenciaDefecto = "ETRS89 HUSO 30";
+    control<QComboBox>("ComboReferencia")
+        ->setCurrentText(QString::fromStdString(ajustes_.ReferenciaDefecto));
+}
+
+// After an import the list names each parcel by the option shown in the window, or by its
+// number with a leading blank, and shows the last parcel.
+void Principal::listarParcelasPorOpcion() {
+    const bool referencia = nombraPorReferencia();
+    const auto etiqueta = [&](int i) {
+        const trazalia::Parcela& p = conjunto_.parcela(i);
+        const std::string& nombre = referencia ? p.refCatastral : p.identificativo;
+        return QString::fromStdString(nombre.empty() ? trazalia::textoNumero(double(i)) : nombre);
+    };
+    auto* lista = control<QComboBox>("ComboParcelas");
+    lista->clear();
+    for (int i = 1; i <= conjunto_.NumParcelas; ++i)
+        lista->addItem(etiqueta(i));
+    lista->setCurrentIndex(conjunto_.NumParcelas - 1);
+}
+
+void Principal::importarIslas() {
+    quitarSeleccion();
+    if (control<QRadioButton>("OptionEdificio")->isChecked()) {
+        plataforma_.dialogos.mensaje(
+            QStringLiteral("Por ahora no se admiten islas en Gml de edificio"));
+        return;
+    }
+    if (control<QCheckBox>("Check")->isChecked()) {
+        plataforma_.dialogos.mensaje(
+            QStringLiteral("Tiene que cambiar la opción a parcela individual para saber en que "
+                           "pacela se incrusta la isla"));
+        return;
+    }
+    if (conjunto_.actual().puntos.empty()) {
+        plataforma_.dialogos.mensaje(QStringLiteral(
+            "Tiene primero que cargar los puntos de la parcela que contenga la isla"));
+        return;
+    }
+    const auto elegido = elegirFicheroEntrada();
+    if (!elegido)
+        return;
+    elegirOpcion("Option2");
+    const auto ruta = rutaLocal(elegido->ruta);
+    if (control<QComboBox>("ComboFichero")->currentText() == QStringLiteral("DXF"))
+        terminarLectura(trazalia::leerDxfIslas(conjunto_, ruta));
+    else
+        terminarLectura(trazalia::leerPuntosTexto(
+            conjunto_, ruta, control<QComboBox>("ComboSeparadores")->currentText().toStdString(),
+            trazalia::ModoLectura::Isla));
+    if (!conjunto_.actual().puntos.empty()) {
+        prepararRejilla();
+        calcularSuperficie();
+        redibujar();
+        listarIslas();
+    }
+}
+
+void Principal::reiniciarVentana() {
+    conjunto_.vaciarConjunto();
+    control<QComboBox>("ComboParcelas")->clear();
+    control<QLineEdit>("TextRefCatastral")->clear();
+    elegirOpcion("OptionReferencia");
+    control<QComboBox>("ComboFichero")->clear();
+    control<QComboBox>("ComboSeparadores")->clear();
+    mostrarAjustes();
+    control<QComboBox>("ComboReferencia")->clear();
+    control<QComboBox>("ComboReferencia")->addItems(SISTEMAS_REFERENCIA);
+    control<QComboBox>("ComboSeparadores")->setEnabled(ajustes_.TipoFichero != "DXF");
+    if (control<QCheckBox>("Check")->isChecked())
+        control<QLabel>("Label15")->setText(NombreFichero_);
+    control<QLabel>("Label6")->clear();
+    control<QLabel>("Label1")->clear();
+    estado_.empezarDibujo();
+    habilitarGrupo(botonesFila(), false);
+    pantallaDibujo()->limpiar();
+    rejilla_->modelo().limpiar();
+}
+
+void Principal::mostrarAvisos(const std::vector<trazalia::Aviso>& avisos) {
+    for (const trazalia::Aviso& aviso : avisos) {
+        const bool error = aviso.tipo == trazalia::Aviso::Tipo::Error;
+        plataforma_.dialogos.mensaje(QString::fromStdString(aviso.texto),
+                                     QString::fromStdString(aviso.titulo),
+                                     error ? Icono::Error : Icono::Ninguno);
+    }
+}

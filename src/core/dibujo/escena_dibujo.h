@@ -1,0 +1,64 @@
+#pragma once
+
+#include "dibujo/escala_dibujo.h"
+#include "model/conjunto_parcelas.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace trazalia {
+
+enum class TipoAnillo { Exterior, Recinto, Isla };
+
+// One ring to draw: its points' labels are read from the document, its coordinates, read once
+// per redraw, from the scene's own list.
+struct AnilloDibujo {
+    int parcela = 0;               // 1-based
+    const Punto* puntos = nullptr; // the ring's first point in the document, for its label
+    std::size_t primero = 0;       // its first coordinate in EscenaDibujo::coordenadas
+    std::size_t cantidad = 0;
+    TipoAnillo tipo = TipoAnillo::Exterior;
+};
+
+enum class ColorTrazo { Verde, Rojo };
+
+// What the picture is made of, in the order it is painted. A line joins the ring's points
+// desde..hasta (0-based, inclusive) one after the other and, when cerrada, hasta back to desde.
+// A set of marks is a dot and, unless labels are hidden, a label at every point of the ring.
+struct PasoDibujo {
+    enum class Tipo { Linea, Marcas };
+
+    Tipo tipo = Tipo::Linea;
+    std::size_t anillo = 0; // index in EscenaDibujo::anillos
+    std::size_t desde = 0;
+    std::size_t hasta = 0;
+    bool cerrada = false;
+    ColorTrazo color = ColorTrazo::Verde;
+    int grosor = 0; // pixels
+
+    bool operator==(const PasoDibujo&) const = default;
+};
+
+// Everything a redraw paints, read from the document once. Kept between redraws so its lists
+// keep their room and a redraw allocates nothing once they have grown.
+struct EscenaDibujo {
+    std::vector<PuntoPlano> coordenadas; // ground coordinates, then pixels once placed
+    std::vector<AnilloDibujo> anillos;
+    std::vector<PasoDibujo> pasos;
+    Extension extension;   // of outer rings and recintos
+    double superficie = 0; // the area the margin is chosen by
+
+    void vaciar();
+    bool vacia() const { return pasos.empty(); }
+};
+
+// Reads what the picture shows: the current parcel (with at least 2 points), or every parcel
+// when todasLasParcelas. The appended stretch of a merge-load (modoMezcla) is marked in red.
+// An island whose range does not lie within its parcel's island points is left out. The set
+// must hold at most MAX_PARCELAS parcels; the caller refuses larger ones.
+void componerEscena(const ConjuntoParcelas& conjunto, bool todasLasParcelas, EscenaDibujo& escena);
+
+// Absolute area of a ring by the trapezoid sum, closing term last.
+double superficieAnillo(const PuntoPlano* puntos, std::size_t cantidad);
+
+} // namespace trazalia

@@ -1,0 +1,69 @@
+#include "dibujo/vista_dibujo.h"
+
+namespace trazalia {
+
+std::string_view VistaDibujo::soltarBoton(BotonRaton boton, PuntoPlano pixel,
+                                          const Lienzo& lienzo) {
+    std::string_view pista;
+    if (boton == BotonRaton::Izquierdo) {
+        zoom_ *= 1.5f;
+        pista = PISTA_AUMENTAR;
+    } else if (boton == BotonRaton::Derecho) {
+        zoom_ = 1;
+        pista = PISTA_RESTAURAR;
+    }
+    desplazamiento_ = {};
+    if (zoom_ > 1 && lienzo.ancho > 0 && lienzo.alto > 0) {
+        const EscalaDibujo escala = escalaEnUso(lienzo);
+        desplazamiento_ = {pixel.x * escala.ancho / lienzo.ancho - centro_.x,
+                           pixel.y * escala.alto / lienzo.alto - centro_.y};
+    }
+    return pista;
+}
+
+void VistaDibujo::colocar(EscenaDibujo& escena, double margen, const Lienzo& lienzo) {
+    const Extension& extension = escena.extension;
+    if (auto nueva = calcularEscala(extension.dx(), extension.dy(), margen, lienzo.razon, zoom_))
+        escala_ = nueva;
+    const EscalaDibujo escala = escalaEnUso(lienzo);
+    centro_ = centroZoom(escala, lienzo.razon);
+    const double porUnidadX = lienzo.ancho / escala.ancho;
+    const double porUnidadY = lienzo.alto / escala.alto;
+
+    // A parcel's rings follow one another, so each parcel is placed (and panned) once.
+    const Encuadre* encuadre = nullptr;
+    int parcela = 0;
+    for (const AnilloDibujo& anillo : escena.anillos) {
+        if (anillo.parcela != parcela) {
+            parcela = anillo.parcela;
+            encuadre = &situarParcela(parcela, extension, escala);
+        }
+        for (std::size_t i = 0; i < anillo.cantidad; ++i) {
+            PuntoPlano& punto = escena.coordenadas[anillo.primero + i];
+            const PuntoPlano unidades = encuadre->aUnidades(punto);
+            punto = {unidades.x * porUnidadX, unidades.y * porUnidadY};
+        }
+    }
+    desplazamiento_ = {};
+}
+
+EscalaDibujo VistaDibujo::escalaEnUso(const Lienzo& lienzo) const {
+    // Before any scale was set, one unit is one pixel.
+    return escala_.value_or(EscalaDibujo{lienzo.ancho, lienzo.alto});
+}
+
+const Encuadre& VistaDibujo::situarParcela(int parcela, const Extension& extension,
+                                           const EscalaDibujo& escala) {
+    std::optional<Encuadre>& encuadre = encuadres_.at(static_cast<std::size_t>(parcela - 1));
+    if (zoom_ <= 1) {
+        encuadre = encuadrar(extension, escala);
+        return *encuadre;
+    }
+    if (!encuadre)
+        encuadre = encuadrar(extension, {escala.ancho * zoom_, escala.alto * zoom_});
+    encuadre->desplazamiento.x += desplazamiento_.x;
+    encuadre->desplazamiento.y += desplazamiento_.y;
+    return *encuadre;
+}
+
+} // namespace trazalia

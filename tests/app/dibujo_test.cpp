@@ -1,0 +1,367 @@
+// The drawing: where the plan lands, its colours, its labels, zoom and restore.
+#include "dibujo/pantalla_dibujo.h"
+
+#include "model/numeros.h"
+#include "model/superficie.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <vector>
+
+using trazalia::ConjuntoParcelas;
+using trazalia::Punto;
+
+namespace {
+
+const QColor FONDO(224, 224, 224);
+const QColor VERDE(0, 255, 0);
+const QColor ROJO(255, 0, 0);
+const QColor NEGRO(0, 0, 0);
+
+// The box: 402 x 302 outside, a 1-pixel sunken frame, 400 x 300 of picture.
+constexpr int ANCHO = 402;
+constexpr int ALTO = 302;
+constexpr double RAZON = double(ANCHO) / ALTO;
+
+constexpr double X0 = 440000;
+constexpr double Y0 = 4470000;
+
+// Where a ground point (metres east and north of (X0, Y0)) lands on the widget for a plan of
+// dx x dy metres with margin m under the scale rule for wide plans (dx / r >= dy + m): the
+// frame spans dx + m by (dy + m) r units, the plan centred in it, north up.
+struct Marco {
+    double dx, dy, margen;
+
+    QPointF pixel(double este, double norte) const {
+        const double ancho = dx + margen;
+        const double alto = (dy + margen) * RAZON;
+        const double izquierda = (ancho - dx) / 2;
+        const double arriba = (alto - dy) / 2;
+        return {1 + (este + izquierda) * 400 / ancho, 1 + (dy - norte + arriba) * 300 / alto};
+    }
+};
+
+// 100 x 50 m, 5000 m2: margin 8 in either view.
+constexpr Marco RECTANGULO{100, 50, 8};
+
+Punto punto(const char* numero, double este, double norte) {
+    return {numero, trazalia::textoNumero(X0 + este), trazalia::textoNumero(Y0 + norte)};
+}
+
+// Clockwise from the north-west corner, with midpoints on the long sides.
+std::vector<Punto> rectangulo(double este = 0) {
+    return {punto("1", este, 50),      punto("2", este + 50, 50), punto("3", este + 100, 50),
+            punto("4", este + 100, 0), punto("5", este + 50, 0),  punto("6", este, 0)};
+}
+
+ConjuntoParcelas documento(std::vector<std::vector<Punto>> parcelas) {
+    ConjuntoParcelas conjunto;
+    conjunto.NumParcelas = std::int16_t(parcelas.size());
+    conjunto.ampliarConjunto();
+    for (std::size_t p = 0; p < parcelas.size(); ++p) {
+        conjunto.parcela(int(p) + 1).puntos = parcelas[p];
+        conjunto.parcela(int(p) + 1).superficie = 5000;
+    }
+    return conjunto;
+}
+
+QImage foto(PantallaDibujo& pantalla) {
+    return pantalla.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool esColor(const QImage& imagen, QPoint p, const QColor& color) {
+    return imagen.rect().contains(p) && QColor(imagen.pixel(p)).rgb() == color.rgb();
+}
+
+// The colour within radio pixels of p.
+bool colorCerca(const QImage& imagen, QPointF p, const QColor& color, int radio = 2) {
+    const QPoint centro = p.toPoint();
+    for (int dy = -radio; dy <= radio; ++dy) {
+        for (int dx = -radio; dx <= radio; ++dx) {
+            if (esColor(imagen, centro + QPoint(dx, dy), color))
+                return true;
+        }
+    }
+    return false;
+}
+
+int contar(const QImage& imagen, QRect zona, const QColor& color) {
+    int cuantos = 0;
+    zona &= imagen.rect();
+    for (int y = zona.top(); y <= zona.bottom(); ++y) {
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            cuantos += esColor(imagen, {x, y}, color) ? 1 : 0;
+    }
+    return cuantos;
+}
+
+const QRect DENTRO(1, 1, 400, 300);
+
+// A double click as the mouse makes it: press, release, double click, release.
+void dobleClic(QWidget* widget, QPoint p) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, p);
+}
+
+class Prueba {
+public:
+    Prueba() {
+        pantalla.resize(ANCHO, ALTO);
+        pantalla.show();
+    }
+    PantallaDibujo pantalla;
+};
+
+} // namespace
+
+class DibujoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Prueba prueba;
+        QVERIFY(QTest::qWaitForWindowExposed(&prueba.pantalla));
+    }
+
+    void nombreDelControl() {
+        PantallaDibujo pantalla;
+        QCOMPARE(pantalla.objectName(), QStringLiteral("PantallaDibujo"));
+        QCOMPARE(pantalla.zoomDibujo(), 1.0f);
+        QVERIFY(!pantalla.numerosOcultos());
+    }
+
+    void rectanguloAEscalaConSusMargenes() {
+        Prueba prueba;
+        const ConjuntoParcelas conjunto = documento({rectangulo()});
+        QCOMPARE(prueba.pantalla.redibujar(conjunto, {}), ResultadoDibujo::Dibujado);
+        const QImage imagen = foto(prueba.pantalla);
+
+        // Sides in green, halfway between corners.
+        for (const QPointF lado : {RECTANGULO.pixel(25, 50), RECTANGULO.pixel(75, 0),
+                                   RECTANGULO.pixel(0, 25), RECTANGULO.pixel(100, 25)})
+            QVERIFY2(colorCerca(imagen, lado, VERDE, 1), qPrintable(QString::number(lado.x())));
+        // Dots on the corners.
+        for (const QPointF esquina : {RECTANGULO.pixel(0, 50), RECTANGULO.pixel(100, 50),
+                                      RECTANGULO.pixel(100, 0), RECTANGULO.pixel(0, 0)})
+            QVERIFY(colorCerca(imagen, esquina, NEGRO, 1));
+        // Background inside the plan and in the margins round it: 4 units left, 13.6 above.
+        const QPointF noroeste = RECTANGULO.pixel(0, 50);
+        QVERIFY(noroeste.x() > 14 && noroeste.x() < 16);
+        QVERIFY(noroeste.y() > 53 && noroeste.y() < 55);
+        QCOMPARE(contar(imagen, QRect(1, 1, 400, 50), VERDE), 0);
+        QCOMPARE(contar(imagen, QRect(1, 1, 12, 300), VERDE), 0);
+        QCOMPARE(contar(imagen, QRect(390, 1, 11, 300), VERDE), 0);
+        QCOMPARE(contar(imagen, QRect(1, 252, 400, 49), VERDE), 0);
+        QVERIFY(esColor(imagen, RECTANGULO.pixel(50, 25).toPoint(), FONDO));
+        QVERIFY(esColor(imagen, QPoint(200, 20), FONDO));
+    }
+
+    void sinDosPuntosNoHayDibujo() {
+        for (std::size_t n : {0, 1}) {
+            Prueba prueba;
+            std::vector<Punto> puntos = rectangulo();
+            puntos.resize(n);
+            const ConjuntoParcelas conjunto = documento({puntos});
+            QCOMPARE(prueba.pantalla.redibujar(conjunto, {}), ResultadoDibujo::Dibujado);
+            QCOMPARE(contar(foto(prueba.pantalla), DENTRO, FONDO), 400 * 300);
+        }
+        Prueba prueba;
+        const ConjuntoParcelas dos = documento({{punto("1", 0, 0), punto("2", 100, 50)}});
+        prueba.pantalla.redibujar(dos, {});
+        const QImage imagen = foto(prueba.pantalla);
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(50, 25), VERDE, 1));
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(0, 0), NEGRO, 1));
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(100, 50), NEGRO, 1));
+    }
+
+    void todasLasParcelasOSoloLaActual() {
+        Prueba prueba;
+        // Two plots 200 m apart: 400 x 50 m together, 10000 m2, margin 10.
+        ConjuntoParcelas conjunto = documento({rectangulo(), rectangulo(300)});
+        const Marco juntas{400, 50, 10};
+
+        prueba.pantalla.redibujar(conjunto, {.dibujarTodo = true});
+        QImage imagen = foto(prueba.pantalla);
+        QVERIFY(colorCerca(imagen, juntas.pixel(25, 50), VERDE, 1));
+        QVERIFY(colorCerca(imagen, juntas.pixel(325, 50), VERDE, 1));
+        QVERIFY(colorCerca(imagen, juntas.pixel(400, 0), NEGRO, 1));
+        const int enMedio = qRound(juntas.pixel(200, 0).x());
+        QCOMPARE(contar(imagen, QRect(enMedio - 5, 1, 11, 300), VERDE), 0);
+
+        conjunto.ParcelaActual = 2;
+        prueba.pantalla.redibujar(conjunto, {});
+        imagen = foto(prueba.pantalla);
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 50), VERDE, 1));
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(100, 0), NEGRO, 1));
+        QVERIFY(contar(imagen, QRect(enMedio - 5, 1, 11, 300), VERDE) > 0);
+    }
+
+    void tramoCargadoEnRojo() {
+        Prueba prueba;
+        // Points 4, 5 and 6 were appended: the south side, and in the all-parcels view the
+        // stretch closes on itself while the east and west sides are not drawn.
+        ConjuntoParcelas conjunto = documento({rectangulo()});
+        conjunto.modoMezcla = true;
+        conjunto.actual().inicioCargados = 4;
+
+        prueba.pantalla.redibujar(conjunto, {});
+        QImage imagen = foto(prueba.pantalla);
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 0), ROJO, 1));
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(75, 0), ROJO, 1));
+        QVERIFY(!colorCerca(imagen, RECTANGULO.pixel(25, 50), ROJO, 2));
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(0, 25), VERDE, 1));
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(100, 25), VERDE, 1));
+        // The red pen is wider than the green one.
+        const int x = qRound(RECTANGULO.pixel(25, 0).x());
+        QVERIFY(contar(imagen, QRect(x, 200, 1, 100), ROJO) >= 5);
+        QVERIFY(contar(imagen, QRect(x, 1, 1, 100), VERDE) <= 3);
+
+        prueba.pantalla.redibujar(conjunto, {.dibujarTodo = true});
+        imagen = foto(prueba.pantalla);
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 0), ROJO, 1));
+        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 50), VERDE, 1));
+        QVERIFY(!colorCerca(imagen, RECTANGULO.pixel(0, 25), VERDE, 3));
+        QVERIFY(!colorCerca(imagen, RECTANGULO.pixel(100, 25), VERDE, 3));
+        QCOMPARE(contar(imagen, QRect(x, 200, 1, 100), ROJO), 3);
+
+        conjunto.modoMezcla = false;
+        prueba.pantalla.redibujar(conjunto, {});
+        QCOMPARE(contar(foto(prueba.pantalla), DENTRO, ROJO), 0);
+    }
+
+    void dobleClicOcultaYMuestraLasEtiquetas() {
+        Prueba prueba;
+        const ConjuntoParcelas conjunto = documento({rectangulo()});
+        prueba.pantalla.redibujar(conjunto, {});
+        const QImage conEtiquetas = foto(prueba.pantalla);
+        // The label of point 1 hangs right and below its dot.
+        const QPoint noroeste = RECTANGULO.pixel(0, 50).toPoint();
+        const QRect etiqueta(noroeste + QPoint(4, 4), QSize(12, 14));
+        QVERIFY(contar(conEtiquetas, etiqueta, NEGRO) > 10);
+
+        const QPoint centro(200, 150);
+        dobleClic(&prueba.pantalla, centro);
+        QVERIFY(prueba.pantalla.numerosOcultos());
+        QCOMPARE(prueba.pantalla.zoomDibujo(), 2.25f); // its two releases zoom too
+        QTest::mouseClick(&prueba.pantalla, Qt::RightButton, {}, centro);
+        const QImage sinEtiquetas = foto(prueba.pantalla);
+        QCOMPARE(contar(sinEtiquetas, etiqueta, NEGRO), 0);
+        QVERIFY(colorCerca(sinEtiquetas, noroeste, NEGRO, 1)); // dots stay
+
+        dobleClic(&prueba.pantalla, centro);
+        QVERIFY(!prueba.pantalla.numerosOcultos());
+        QTest::mouseClick(&prueba.pantalla, Qt::RightButton, {}, centro);
+        QCOMPARE(foto(prueba.pantalla), conEtiquetas);
+    }
+
+    void izquierdoAumentaDerechoRestaura() {
+        Prueba prueba;
+        const ConjuntoParcelas conjunto = documento({rectangulo()});
+        prueba.pantalla.redibujar(conjunto, {});
+        const QImage entera = foto(prueba.pantalla);
+        QSignalSpy pistas(&prueba.pantalla, &PantallaDibujo::pista);
+        QSignalSpy pulsaciones(&prueba.pantalla, &PantallaDibujo::pulsado);
+
+        // A click on the south-east corner: the picture grows by 1.5 and that corner moves to
+        // the click centre of the last redraw, (frame / 2r) units, which is now further in.
+        const QPointF sudeste = RECTANGULO.pixel(100, 0);
+        QTest::mouseClick(&prueba.pantalla, Qt::LeftButton, {}, sudeste.toPoint());
+        QCOMPARE(prueba.pantalla.zoomDibujo(), 1.5f);
+        const double anchoAumentado = 108 / 1.5;
+        const double altoAumentado = 58 * RAZON / 1.5;
+        const QPointF destino(1 + 108 / (2 * RAZON) * 400 / anchoAumentado,
+                              1 + 58 * RAZON / (2 * RAZON) * 300 / altoAumentado);
+        const QImage aumentada = foto(prueba.pantalla);
+        QVERIFY(colorCerca(aumentada, destino, NEGRO, 2));
+        QVERIFY(!colorCerca(entera, destino, NEGRO, 3));
+        // The south and east sides run from it, now 1.5 times longer per metre.
+        QVERIFY(colorCerca(aumentada, destino - QPointF(20 * 1.5 * 400 / 108, 0), VERDE, 2));
+        QVERIFY(
+            colorCerca(aumentada, destino - QPointF(0, 20 * 1.5 * 300 / (58 * RAZON)), VERDE, 2));
+        QCOMPARE(pistas.size(), 1);
+        QCOMPARE(pistas.at(0).at(0).toString(),
+                 QStringLiteral("Clic izquierdo del ratón en un punto aumenta la imagen, clic "
+                                "con el botón derecho restaura imagen"));
+
+        QTest::mouseClick(&prueba.pantalla, Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(prueba.pantalla.zoomDibujo(), 2.25f);
+        QTest::mouseClick(&prueba.pantalla, Qt::RightButton, {}, QPoint(300, 30));
+        QCOMPARE(prueba.pantalla.zoomDibujo(), 1.0f);
+        QCOMPARE(foto(prueba.pantalla), entera);
+        QCOMPARE(pistas.size(), 3);
+        QCOMPARE(pistas.at(2).at(0).toString(),
+                 QStringLiteral("Doble Clic izquierdo del ratón quita número de puntos. Nuevo "
+                                "doble clic restaura número de puntos"));
+
+        // The middle button only pans while zoomed, and says nothing.
+        QTest::mouseClick(&prueba.pantalla, Qt::MiddleButton, {}, QPoint(300, 30));
+        QCOMPARE(prueba.pantalla.zoomDibujo(), 1.0f);
+        QCOMPARE(foto(prueba.pantalla), entera);
+        QCOMPARE(pistas.size(), 3);
+        QCOMPARE(pulsaciones.size(), 4);
+    }
+
+    void masDe300ParcelasNoSeDibujan() {
+        Prueba prueba;
+        ConjuntoParcelas conjunto = documento({rectangulo()});
+        prueba.pantalla.redibujar(conjunto, {});
+        const QImage antes = foto(prueba.pantalla);
+        QSignalSpy avisos(&prueba.pantalla, &PantallaDibujo::aviso);
+
+        conjunto.NumParcelas = 301;
+        QCOMPARE(prueba.pantalla.redibujar(conjunto, {.dibujarTodo = true}),
+                 ResultadoDibujo::DemasiadasParcelas);
+        QCOMPARE(foto(prueba.pantalla), antes);
+        QVERIFY(avisos.isEmpty());
+
+        QTest::mouseClick(&prueba.pantalla, Qt::RightButton, {}, QPoint(200, 150));
+        QCOMPARE(avisos.size(), 1);
+        QCOMPARE(avisos.at(0).at(0).toString(),
+                 QString::fromUtf8(trazalia::MENSAJE_DEMASIADAS_PARCELAS));
+        QCOMPARE(foto(prueba.pantalla), antes);
+    }
+
+    void limpiarDejaEnBlancoHastaElSiguienteDibujo() {
+        Prueba prueba;
+        const ConjuntoParcelas conjunto = documento({rectangulo()});
+        prueba.pantalla.redibujar(conjunto, {});
+        prueba.pantalla.limpiar();
+        QCOMPARE(contar(foto(prueba.pantalla), DENTRO, FONDO), 400 * 300);
+        prueba.pantalla.resize(ANCHO + 100, ALTO);
+        QCOMPARE(contar(foto(prueba.pantalla), QRect(1, 1, 500, 300), FONDO), 500 * 300);
+        prueba.pantalla.redibujar(conjunto, {});
+        QVERIFY(contar(foto(prueba.pantalla), DENTRO, VERDE) > 0);
+    }
+
+    void alCambiarDeTamanoSeVuelveADibujar() {
+        Prueba prueba;
+        const ConjuntoParcelas conjunto = documento({rectangulo()});
+        prueba.pantalla.redibujar(conjunto, {});
+        prueba.pantalla.resize(ANCHO + 100, ALTO);
+        const QImage ancha = foto(prueba.pantalla);
+        QCOMPARE(ancha.size(), QSize(ANCHO + 100, ALTO));
+        // Still 4 units of margin each side, of a 500-pixel frame: the north-east corner moves
+        // right, and down as the frame's height follows the new ratio.
+        const double alto = 58 * double(ANCHO + 100) / ALTO;
+        const QPointF noreste(1 + 104 * 500 / 108.0, 1 + (alto - 50) / 2 * 300 / alto);
+        QVERIFY(colorCerca(ancha, noreste, NEGRO, 1));
+    }
+
+    void unaCajaMuyAnchaNoCortaElPlano() {
+        Prueba prueba;
+        const ConjuntoParcelas conjunto = documento({rectangulo()});
+        prueba.pantalla.resize(2 * ALTO + 2, ALTO);
+        prueba.pantalla.redibujar(conjunto, {});
+        // The height rule alone would frame 54 of the 108 units needed across.
+        const QImage imagen = foto(prueba.pantalla);
+        const double ancho = 2 * ALTO;
+        QVERIFY(colorCerca(imagen, QPointF(1 + 4 * ancho / 108, 1 + 4 * 300 / 58.0), NEGRO, 1));
+        QVERIFY(colorCerca(imagen, QPointF(1 + 104 * ancho / 108, 1 + 54 * 300 / 58.0), NEGRO, 1));
+    }
+};
+
+QTEST_MAIN(DibujoTest)
+#include "dibujo_test.moc"
