@@ -1,4 +1,5 @@
 // The drawing: where the plan lands, its colours, its labels, zoom and restore.
+#include "dibujo/capa_marcas.h"
 #include "dibujo/pantalla_dibujo.h"
 
 #include "model/numeros.h"
@@ -98,6 +99,19 @@ int contar(const QImage& imagen, QRect zona, const QColor& color) {
 
 const QRect DENTRO(1, 1, 400, 300);
 
+// A mask laid pixel by pixel, the plain way the layer's word shifts must agree with.
+void pintarMascara(QImage& imagen, const MascaraBits& mascara, QPoint ancla) {
+    for (int y = 0; y < mascara.alto; ++y) {
+        for (int x = 0; x < mascara.ancho; ++x) {
+            const std::uint64_t palabra =
+                mascara.bits[std::size_t(y * mascara.palabrasPorFila + x / 64)];
+            const QPoint p = ancla + QPoint(mascara.izquierda + x, mascara.arriba + y);
+            if ((palabra >> (x % 64)) & 1 && imagen.rect().contains(p))
+                imagen.setPixel(p, NEGRO.rgb());
+        }
+    }
+}
+
 // A double click as the mouse makes it: press, release, double click, release.
 void dobleClic(QWidget* widget, QPoint p) {
     QTest::mousePress(widget, Qt::LeftButton, {}, p);
@@ -131,6 +145,47 @@ private slots:
         QCOMPARE(pantalla.objectName(), QStringLiteral("PantallaDibujo"));
         QCOMPARE(pantalla.zoomDibujo(), 1.0f);
         QVERIFY(!pantalla.numerosOcultos());
+    }
+
+    void capaDeMarcasComoPixelAPixel() {
+        QFont fuente(QStringLiteral("DejaVu Sans"));
+        fuente.setBold(true);
+        fuente.setPixelSize(16);
+        const struct {
+            const char* caso;
+            MascaraBits mascara;
+            std::string texto; // empty: a dot
+        } marcas[] = {
+            {"punto", mascaraPunto(5), ""},
+            {"numero", mascaraTexto(QStringLiteral("4999"), fuente), "4999"},
+            {"mas ancho que una palabra", mascaraTexto(QStringLiteral("P-12345678901"), fuente),
+             "P-12345678901"},
+        };
+        // Across word boundaries, over every edge, and wholly outside.
+        const QPoint anclas[] = {{0, 0},    {-5, 10},  {60, 5},    {63, 20}, {64, 7},
+                                 {120, 30}, {127, 39}, {-20, -20}, {129, 0}, {70, -8}};
+        for (const auto& marca : marcas) {
+            QVERIFY2((marca.mascara.palabrasPorFila > 1) == (marca.texto.size() > 8), marca.caso);
+            CapaMarcas capa;
+            capa.preparar({130, 40}, fuente, 5);
+            QImage esperada(130, 40, QImage::Format_RGB32);
+            esperada.fill(FONDO);
+            for (const QPoint ancla : anclas) {
+                // The anchor pixel is the one the point falls in.
+                const QPointF punto = QPointF(ancla) + QPointF(0.75, 0.25);
+                if (marca.texto.empty())
+                    capa.marcarPunto(punto);
+                else
+                    capa.marcarTexto(punto, marca.texto);
+                pintarMascara(esperada, marca.mascara, ancla);
+            }
+            QImage obtenida(130, 40, QImage::Format_RGB32);
+            obtenida.fill(FONDO);
+            capa.volcar(obtenida, NEGRO.rgb());
+            QVERIFY2(obtenida == esperada, marca.caso);
+            QVERIFY2(contar(obtenida, obtenida.rect(), NEGRO) > 0, marca.caso);
+            QVERIFY(capa.vacia());
+        }
     }
 
     void rectanguloAEscalaConSusMargenes() {

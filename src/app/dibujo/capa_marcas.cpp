@@ -40,6 +40,7 @@ void CapaMarcas::preparar(QSize tamano, const QFont& fuente, int diametroPunto) 
     palabrasPorFila_ = (ancho_ + 63) / 64;
     bits_.assign(std::size_t(palabrasPorFila_) * std::size_t(alto_), 0);
     vacia_ = true;
+    ultimoPunto_.reset();
     if (fuente != fuente_) {
         fuente_ = fuente;
         olvidarTextos();
@@ -51,12 +52,18 @@ void CapaMarcas::preparar(QSize tamano, const QFont& fuente, int diametroPunto) 
 }
 
 void CapaMarcas::marcarPunto(QPointF centro) {
-    marcar(punto_, centro);
+    // Dots are all alike: one on the pixel of the dot before it adds nothing.
+    const std::optional<QPoint> pixel = pixelDe(centro);
+    if (!pixel || pixel == ultimoPunto_)
+        return;
+    ultimoPunto_ = pixel;
+    marcar(punto_, *pixel);
 }
 
 void CapaMarcas::marcarTexto(QPointF esquina, const std::string& texto) {
-    if (!texto.empty())
-        marcar(mascaraDeTexto(texto), esquina);
+    const std::optional<QPoint> pixel = pixelDe(esquina);
+    if (pixel && !texto.empty())
+        marcar(mascaraDeTexto(texto), *pixel);
 }
 
 const MascaraBits& CapaMarcas::mascaraDeTexto(const std::string& texto) {
@@ -83,12 +90,18 @@ void CapaMarcas::olvidarTextos() {
     porNumero_.clear();
 }
 
-void CapaMarcas::marcar(const MascaraBits& mascara, QPointF punto) {
-    if (mascara.vacia() || !(std::abs(punto.x()) < LEJOS && std::abs(punto.y()) < LEJOS))
+// A mark's anchor is the pixel the point falls in; a point far outside has none.
+std::optional<QPoint> CapaMarcas::pixelDe(QPointF punto) {
+    if (!(std::abs(punto.x()) < LEJOS && std::abs(punto.y()) < LEJOS))
+        return std::nullopt;
+    return QPoint(int(std::floor(punto.x())), int(std::floor(punto.y())));
+}
+
+void CapaMarcas::marcar(const MascaraBits& mascara, QPoint pixel) {
+    if (mascara.vacia())
         return;
-    // A mark's anchor pixel is the one the point falls in.
-    const int x = int(std::floor(punto.x())) + mascara.izquierda;
-    const int y = int(std::floor(punto.y())) + mascara.arriba;
+    const int x = pixel.x() + mascara.izquierda;
+    const int y = pixel.y() + mascara.arriba;
     if (x >= ancho_ || y >= alto_ || x + mascara.ancho <= 0 || y + mascara.alto <= 0)
         return;
     const int primeraFila = std::max(0, -y);

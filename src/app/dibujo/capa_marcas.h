@@ -7,6 +7,7 @@
 #include <QPointF>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,13 +34,15 @@ public:
 private:
     const MascaraBits& mascaraDeTexto(const std::string& texto);
     void olvidarTextos();
-    void marcar(const MascaraBits& mascara, QPointF punto);
+    static std::optional<QPoint> pixelDe(QPointF punto);
+    void marcar(const MascaraBits& mascara, QPoint pixel);
 
     int ancho_ = 0;
     int alto_ = 0;
     int palabrasPorFila_ = 0;
     std::vector<std::uint64_t> bits_;
     bool vacia_ = true;
+    std::optional<QPoint> ultimoPunto_;
     QFont fuente_;
     int diametroPunto_ = 0;
     MascaraBits punto_;

@@ -46,11 +46,14 @@ public:
     void seleccionarParcela(int posicionLista);
     void rellenarListaParcelas();
     void calcularSuperficie();
+    // The refresh every point command ends with; p is the position the command acted on.
+    void refrescoCompleto(int p);
     ~Principal() override;
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
     // Building the window

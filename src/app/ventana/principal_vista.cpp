@@ -58,6 +58,21 @@ void Principal::listarIslas() {
     control<QRadioButton>("Option2")->setChecked(true);
 }
 
+void Principal::refrescoCompleto(int p) {
+    estado_.peticionDesplazamiento =
+        p > 22 ? PeticionDesplazamiento::Nada : PeticionDesplazamiento::Arriba;
+    prepararRejilla();
+    llenarRejilla();
+    rejilla_->reglaPagina(p);
+    calcularSuperficie();
+    redibujar();
+}
+
+void Principal::mousePressEvent(QMouseEvent* evento) {
+    quitarSeleccion();
+    QWidget::mousePressEvent(evento);
+}
+
 void Principal::redibujar() {
     const OpcionesDibujo opciones{control<QCheckBox>("Check")->isChecked()};
     if (pantallaDibujo()->redibujar(conjunto_, opciones) == ResultadoDibujo::DemasiadasParcelas)
