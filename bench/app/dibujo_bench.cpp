@@ -2,6 +2,7 @@
 // that limit seen all together. Each runs with the point labels shown (1) and hidden (0).
 #include "dibujo/pantalla_dibujo.h"
 
+#include "import/lector_dxf.h"
 #include "model/numeros.h"
 
 #include <QApplication>
@@ -49,8 +50,8 @@ trazalia::ConjuntoParcelas documento(int parcelas) {
     return conjunto;
 }
 
-void redibujar(benchmark::State& estado, int parcelas, bool dibujarTodo) {
-    const trazalia::ConjuntoParcelas conjunto = documento(parcelas);
+void redibujar(benchmark::State& estado, const trazalia::ConjuntoParcelas& conjunto,
+               bool dibujarTodo) {
     PantallaDibujo pantalla;
     pantalla.resize(TAMANO);
     pantalla.show();
@@ -66,18 +67,37 @@ void redibujar(benchmark::State& estado, int parcelas, bool dibujarTodo) {
             break;
         }
     }
-    estado.counters["puntos"] = double(parcelas) * PUNTOS;
+    std::size_t puntos = 0;
+    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+        puntos += conjunto.parcela(i).puntos.size();
+    estado.counters["puntos"] = double(puntos);
 }
 
 void BM_RedibujarParcelaDe4999Puntos(benchmark::State& estado) {
-    redibujar(estado, 1, false);
+    redibujar(estado, documento(1), false);
 }
 BENCHMARK(BM_RedibujarParcelaDe4999Puntos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_RedibujarTodas300ParcelasDe4999Puntos(benchmark::State& estado) {
-    redibujar(estado, 300, true);
+    redibujar(estado, documento(300), true);
 }
 BENCHMARK(BM_RedibujarTodas300ParcelasDe4999Puntos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The 300 parcels of the drawing that ships with the tests, as a user opens it.
+void BM_RedibujarTodasLas300ParcelasDelDibujoDePrueba(benchmark::State& estado) {
+    trazalia::ConjuntoParcelas conjunto;
+    const auto leido =
+        trazalia::leerDxfParcelas(conjunto, TRAZALIA_FIXTURES "/dxf/r2000_300_parcelas.dxf", false);
+    if (!leido.leido || conjunto.NumParcelas != 300) {
+        estado.SkipWithError("no se pudo leer el dibujo de prueba");
+        return;
+    }
+    redibujar(estado, conjunto, true);
+}
+BENCHMARK(BM_RedibujarTodasLas300ParcelasDelDibujoDePrueba)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -173,11 +173,10 @@ private slots:
             for (const QPoint ancla : anclas) {
                 // The anchor pixel is the one the point falls in.
                 const QPointF punto = QPointF(ancla) + QPointF(0.75, 0.25);
-                if (marca.texto.empty())
-                    capa.marcarPunto(punto);
-                else
-                    capa.marcarTexto(punto, marca.texto);
+                capa.marcarVertice(punto, marca.texto);
                 pintarMascara(esperada, marca.mascara, ancla);
+                if (!marca.texto.empty())
+                    pintarMascara(esperada, mascaraPunto(5), ancla);
             }
             QImage obtenida(130, 40, QImage::Format_RGB32);
             obtenida.fill(FONDO);

@@ -13,6 +13,12 @@ constexpr std::size_t TEXTOS_GUARDADOS = 20000;
 // Beyond this a point cannot touch the picture; it also keeps the pixel within an int.
 constexpr double LEJOS = 1e7;
 
+// The pixel a coordinate falls in, for coordinates within LEJOS.
+int suelo(double coordenada) {
+    const int truncada = int(coordenada);
+    return truncada - (coordenada < truncada ? 1 : 0);
+}
+
 // The bits of a word shifted up by desplazamiento (0..63) that overflow into the next word.
 std::uint64_t partePorEncima(std::uint64_t valor, int desplazamiento) {
     return (valor >> 1) >> (63 - desplazamiento);
@@ -51,19 +57,17 @@ void CapaMarcas::preparar(QSize tamano, const QFont& fuente, int diametroPunto) 
     }
 }
 
-void CapaMarcas::marcarPunto(QPointF centro) {
-    // Dots are all alike: one on the pixel of the dot before it adds nothing.
-    const std::optional<QPoint> pixel = pixelDe(centro);
-    if (!pixel || pixel == ultimoPunto_)
+void CapaMarcas::marcarVertice(QPointF punto, const std::string& etiqueta) {
+    if (!(std::abs(punto.x()) < LEJOS && std::abs(punto.y()) < LEJOS))
         return;
-    ultimoPunto_ = pixel;
-    marcar(punto_, *pixel);
-}
-
-void CapaMarcas::marcarTexto(QPointF esquina, const std::string& texto) {
-    const std::optional<QPoint> pixel = pixelDe(esquina);
-    if (pixel && !texto.empty())
-        marcar(mascaraDeTexto(texto), *pixel);
+    const QPoint pixel(suelo(punto.x()), suelo(punto.y()));
+    // Dots are all alike: one on the pixel of the dot before it adds nothing.
+    if (pixel != ultimoPunto_) {
+        ultimoPunto_ = pixel;
+        marcar(punto_, pixel);
+    }
+    if (!etiqueta.empty())
+        marcar(mascaraDeTexto(etiqueta), pixel);
 }
 
 const MascaraBits& CapaMarcas::mascaraDeTexto(const std::string& texto) {
@@ -88,13 +92,6 @@ const MascaraBits& CapaMarcas::mascaraDeTexto(const std::string& texto) {
 void CapaMarcas::olvidarTextos() {
     textos_.clear();
     porNumero_.clear();
-}
-
-// A mark's anchor is the pixel the point falls in; a point far outside has none.
-std::optional<QPoint> CapaMarcas::pixelDe(QPointF punto) {
-    if (!(std::abs(punto.x()) < LEJOS && std::abs(punto.y()) < LEJOS))
-        return std::nullopt;
-    return QPoint(int(std::floor(punto.x())), int(std::floor(punto.y())));
 }
 
 void CapaMarcas::marcar(const MascaraBits& mascara, QPoint pixel) {

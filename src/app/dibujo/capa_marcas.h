@@ -22,19 +22,19 @@ public:
     // kept from earlier redraws.
     void preparar(QSize tamano, const QFont& fuente, int diametroPunto);
 
-    void marcarPunto(QPointF centro);
-    // The label's text cell has its top-left corner on the point.
-    void marcarTexto(QPointF esquina, const std::string& texto);
+    // A dot centred on the point and, unless etiqueta is empty, the label with its text cell's
+    // top-left corner on the point.
+    void marcarVertice(QPointF punto, const std::string& etiqueta);
 
     bool vacia() const { return vacia_; }
 
-    // Paints every marked pixel in the colour and empties the layer.
+    // Paints every marked pixel of a 32-bit image of the prepared size in the colour, and
+    // empties the layer.
     void volcar(QImage& imagen, QRgb color);
 
 private:
     const MascaraBits& mascaraDeTexto(const std::string& texto);
     void olvidarTextos();
-    static std::optional<QPoint> pixelDe(QPointF punto);
     void marcar(const MascaraBits& mascara, QPoint pixel);
 
     int ancho_ = 0;

@@ -17,8 +17,20 @@ namespace {
 constexpr int DIAMETRO_PUNTO = 5;
 constexpr double HOLGURA_RECORTE = 8; // wider than half the widest pen
 
+// Beyond this a coordinate is never compared by pixel; its line is cut to the picture anyway.
+constexpr double LIMITE_PIXEL = 1e15;
+
+// The pixel a coordinate falls in, without a call into the maths library.
+double pixel(double coordenada) {
+    const auto truncada = double(static_cast<long long>(coordenada));
+    return truncada - (coordenada < truncada ? 1 : 0);
+}
+
 bool mismoPixel(PuntoPlano a, PuntoPlano b) {
-    return std::floor(a.x) == std::floor(b.x) && std::floor(a.y) == std::floor(b.y);
+    if (!(std::abs(a.x) < LIMITE_PIXEL && std::abs(a.y) < LIMITE_PIXEL &&
+          std::abs(b.x) < LIMITE_PIXEL && std::abs(b.y) < LIMITE_PIXEL))
+        return false;
+    return pixel(a.x) == pixel(b.x) && pixel(a.y) == pixel(b.y);
 }
 
 } // namespace
@@ -71,17 +83,17 @@ void PintorDibujo::pintarLinea(QPainter& pintor, const EscenaDibujo& escena, con
         unir(puntos[paso.desde]);
 
     const QColor& color = paso.color == ColorTrazo::Rojo ? COLOR_TRAMO_CARGADO : COLOR_ANILLO;
+    // Square caps close the corners between separately drawn segments, at a fraction of the
+    // cost of round ones.
     pintor.setPen(QPen(color, paso.grosor * escala, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     pintor.drawLines(pares_.data(), int(pares_.size() / 2));
 }
 
 void PintorDibujo::marcarAnillo(const EscenaDibujo& escena, const AnilloDibujo& anillo,
                                 bool conEtiquetas) {
+    const std::string sinEtiqueta;
     const PuntoPlano* puntos = escena.coordenadas.data() + anillo.primero;
-    for (std::size_t i = 0; i < anillo.cantidad; ++i) {
-        const QPointF pixel(puntos[i].x, puntos[i].y);
-        capa_.marcarPunto(pixel);
-        if (conEtiquetas)
-            capa_.marcarTexto(pixel, anillo.puntos[i].numero);
-    }
+    for (std::size_t i = 0; i < anillo.cantidad; ++i)
+        capa_.marcarVertice(QPointF(puntos[i].x, puntos[i].y),
+                            conEtiquetas ? anillo.puntos[i].numero : sinEtiqueta);
 }

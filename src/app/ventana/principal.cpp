@@ -28,9 +28,9 @@ Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
     : QWidget(padre)
     , plataforma_(plataforma)
     , almacen_(almacen)
-    , caja_(plataforma.dialogos)
     , ajustes_{ajustes.TipoFichero, conocido(ajustes.FormatoPuntos, SEPARADORES),
-               ajustes.ReferenciaDefecto} {
+               ajustes.ReferenciaDefecto}
+    , caja_(plataforma.dialogos) {
     ajustes_.TipoFichero = conocido(ajustes_.TipoFichero, TIPOS_FICHERO);
     setObjectName("Principal");
     setWindowTitle(QStringLiteral("Generar fichero GML catastro"));

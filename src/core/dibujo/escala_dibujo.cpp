@@ -79,11 +79,6 @@ PuntoPlano centroZoom(const EscalaDibujo& escala, double razon) {
     return {escala.ancho / (razon * 2), escala.alto / (razon * 2)};
 }
 
-PuntoPlano Encuadre::aUnidades(PuntoPlano suelo) const {
-    return {suelo.x - minX + mitadHolguraX - desplazamiento.x,
-            dy - (suelo.y - minY - mitadHolguraY) - desplazamiento.y};
-}
-
 Encuadre encuadrar(const Extension& extension, const EscalaDibujo& escala) {
     return {extension.minX,
             extension.minY,

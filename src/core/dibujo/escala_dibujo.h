@@ -61,7 +61,10 @@ struct Encuadre {
     double mitadHolguraY = 0;
     PuntoPlano desplazamiento; // pans added up since the placing was fixed
 
-    PuntoPlano aUnidades(PuntoPlano suelo) const;
+    PuntoPlano aUnidades(PuntoPlano suelo) const {
+        return {suelo.x - minX + mitadHolguraX - desplazamiento.x,
+                dy - (suelo.y - minY - mitadHolguraY) - desplazamiento.y};
+    }
 };
 
 Encuadre encuadrar(const Extension& extension, const EscalaDibujo& escala);
