@@ -2,7 +2,6 @@
 // Each measured start is a fresh process (this same executable with "--hijo"), so dynamic
 // loading, Qt's start and the settings file all count.
 #include "plataforma/dialogos_qt.h"
-#include "plataforma/procesos_linux.h"
 #include "programa/almacen_ajustes.h"
 #include "ventana/principal.h"
 
@@ -33,14 +32,9 @@ double memoriaResidenteMB() {
 int arrancarVentana(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QTemporaryDir carpeta;
-    DialogosQt dialogos;
-    PortapapelesQt portapapeles;
-    ProcesosLinux procesos;
-    RelojQt reloj;
-    EscritorioQt escritorio;
-    Plataforma plataforma{dialogos, portapapeles, procesos, reloj, escritorio};
+    PlataformaQt plataforma;
     AlmacenAjustes almacen(rutaPrograma(carpeta.path()), carpeta.filePath("config"));
-    Principal principal(plataforma, almacen, almacen.leerAlArrancar());
+    Principal principal(plataforma.plataforma(), almacen, almacen.leerAlArrancar());
     principal.show();
     if (!QTest::qWaitForWindowExposed(&principal))
         return 1;

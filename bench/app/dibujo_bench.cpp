@@ -5,6 +5,8 @@
 #include "import/lector_dxf.h"
 #include "model/numeros.h"
 
+#include "soporte_bench.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -102,11 +104,5 @@ BENCHMARK(BM_RedibujarTodasLas300ParcelasDelDibujoDePrueba)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ejecutarBenchmarksConVentanas(argc, argv);
 }

@@ -1,10 +1,11 @@
 // What the user waits for after each edit of a big parcel: grid, area and drawing rebuilt.
 #include "plataforma/dialogos_qt.h"
-#include "plataforma/procesos_linux.h"
 #include "programa/almacen_ajustes.h"
 #include "ventana/principal.h"
 
 #include "model/numeros.h"
+
+#include "soporte_bench.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -31,14 +32,9 @@ std::vector<trazalia::Punto> parcelaGrande() {
 
 void BM_RefrescoTrasUnCambio(benchmark::State& estado) {
     QTemporaryDir carpeta;
-    DialogosQt dialogos;
-    PortapapelesQt portapapeles;
-    ProcesosLinux procesos;
-    RelojQt reloj;
-    EscritorioQt escritorio;
-    Plataforma plataforma{dialogos, portapapeles, procesos, reloj, escritorio};
+    PlataformaQt plataforma;
     AlmacenAjustes almacen(rutaPrograma(carpeta.path()), carpeta.filePath("config"));
-    Principal principal(plataforma, almacen, almacen.leerAlArrancar());
+    Principal principal(plataforma.plataforma(), almacen, almacen.leerAlArrancar());
     principal.show();
     if (!QTest::qWaitForWindowExposed(&principal))
         estado.SkipWithError("la ventana no se mostró");
@@ -59,11 +55,5 @@ BENCHMARK(BM_RefrescoTrasUnCambio)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ejecutarBenchmarksConVentanas(argc, argv);
 }

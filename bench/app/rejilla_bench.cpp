@@ -5,6 +5,8 @@
 #include "rejilla/estado_seleccion.h"
 #include "rejilla/rejilla_puntos.h"
 
+#include "soporte_bench.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -73,12 +75,6 @@ BENCHMARK(BM_RefrescoRejilla)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ejecutarBenchmarksConVentanas(argc, argv);
 }

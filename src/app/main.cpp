@@ -1,5 +1,4 @@
 #include "plataforma/dialogos_qt.h"
-#include "plataforma/procesos_linux.h"
 #include "programa/almacen_ajustes.h"
 #include "ventana/principal.h"
 
@@ -26,14 +25,9 @@ int main(int argc, char* argv[]) {
                                QStringLiteral("/trazalia"));
     const trazalia::Ajustes ajustes = almacen.leerAlArrancar();
 
-    DialogosQt dialogos;
-    PortapapelesQt portapapeles;
-    ProcesosLinux procesos;
-    RelojQt reloj;
-    EscritorioQt escritorio;
-    Plataforma plataforma{dialogos, portapapeles, procesos, reloj, escritorio};
+    PlataformaQt plataforma;
 
-    Principal principal(plataforma, almacen, ajustes);
+    Principal principal(plataforma.plataforma(), almacen, ajustes);
     principal.show();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plataforma/dialogos.h"
+#include "plataforma/procesos_linux.h"
 
 #include <QPointer>
 
@@ -41,4 +42,15 @@ public:
 class EscritorioQt : public Escritorio {
 public:
     bool abrirConAplicacion(const QString& ruta) override;
+};
+
+// The desktop's own services, one of each, as the program runs them.
+struct PlataformaQt {
+    DialogosQt dialogos;
+    PortapapelesQt portapapeles;
+    ProcesosLinux procesos;
+    RelojQt reloj;
+    EscritorioQt escritorio;
+
+    Plataforma plataforma() { return {dialogos, portapapeles, procesos, reloj, escritorio}; }
 };
