@@ -34,7 +34,7 @@ int arrancarVentana(int argc, char** argv) {
     QTemporaryDir carpeta;
     PlataformaQt plataforma;
     AlmacenAjustes almacen(rutaPrograma(carpeta.path()), carpeta.filePath("config"));
-    Principal principal(plataforma.plataforma(), almacen, almacen.leerAlArrancar());
+    Principal principal(plataforma.plataforma(), almacen, almacen.leerAlArrancar(), {});
     principal.show();
     if (!QTest::qWaitForWindowExposed(&principal))
         return 1;

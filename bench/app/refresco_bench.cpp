@@ -34,7 +34,7 @@ void BM_RefrescoTrasUnCambio(benchmark::State& estado) {
     QTemporaryDir carpeta;
     PlataformaQt plataforma;
     AlmacenAjustes almacen(rutaPrograma(carpeta.path()), carpeta.filePath("config"));
-    Principal principal(plataforma.plataforma(), almacen, almacen.leerAlArrancar());
+    Principal principal(plataforma.plataforma(), almacen, almacen.leerAlArrancar(), {});
     principal.show();
     if (!QTest::qWaitForWindowExposed(&principal))
         estado.SkipWithError("la ventana no se mostró");

@@ -1,5 +1,6 @@
 #include "plataforma/dialogos_qt.h"
 #include "programa/almacen_ajustes.h"
+#include "programa/carpetas_programa.h"
 #include "ventana/principal.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
 
     PlataformaQt plataforma;
 
-    Principal principal(plataforma.plataforma(), almacen, ajustes);
+    Principal principal(plataforma.plataforma(), almacen, ajustes, carpetasProgramaPara(programa));
     principal.show();
     return QApplication::exec();
 }

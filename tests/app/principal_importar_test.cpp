@@ -179,7 +179,7 @@ private slots:
 
     void referenciaGuardadaSinHusoSeSustituye() {
         QByteArray ver;
-        for (const QByteArray texto :
+        for (const QByteArray& texto :
              {QByteArray("TXT"), QByteArray("N X Y .."), QByteArray("REGCAN95 HUSO 28")}) {
             ver += char(texto.size());
             ver += '\0';

@@ -12,8 +12,13 @@ FicheroElegido describir(const QString& ruta) {
 } // namespace
 
 QString filtroArchivos(const QString& descripcion, const QString& extension) {
-    return QStringLiteral("%1 (*.%2 *.%3 *.%4)")
-        .arg(descripcion, extension, extension.toLower(), extension.toUpper());
+    QStringList patrones;
+    for (const QString& forma : {extension, extension.toLower(), extension.toUpper()}) {
+        const QString patron = QStringLiteral("*.") + forma;
+        if (!patrones.contains(patron))
+            patrones << patron;
+    }
+    return QStringLiteral("%1 (%2)").arg(descripcion, patrones.join(QLatin1Char(' ')));
 }
 
 std::optional<FicheroElegido> CajaComun::abrir(const QString& titulo, const QString& filtro,

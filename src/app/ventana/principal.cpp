@@ -24,13 +24,15 @@ std::string conocido(const std::string& valor, const QStringList& entradas) {
 } // namespace
 
 Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
-                     const trazalia::Ajustes& ajustes, QWidget* padre)
+                     const trazalia::Ajustes& ajustes, const QStringList& carpetasPrograma,
+                     QWidget* padre)
     : QWidget(padre)
     , plataforma_(plataforma)
     , almacen_(almacen)
     , ajustes_{ajustes.TipoFichero, conocido(ajustes.FormatoPuntos, SEPARADORES),
                ajustes.ReferenciaDefecto}
-    , caja_(plataforma.dialogos) {
+    , caja_(plataforma.dialogos)
+    , carpetasPrograma_(carpetasPrograma) {
     ajustes_.TipoFichero = conocido(ajustes_.TipoFichero, TIPOS_FICHERO);
     setObjectName("Principal");
     setWindowTitle(QStringLiteral("Generar fichero GML catastro"));
@@ -109,6 +111,9 @@ void Principal::conectarEventos() {
     alPulsar("BotonAgregar", [this] { agregarParcela(); });
     alPulsar("BotonCargar", [this] { cargarMezcla(); });
     alPulsar("AbrirIsla", [this] { importarIslas(); });
+    alPulsar("Guardar", [this] { guardarGml(1); });
+    alPulsar("GuardarI", [this] { guardarGml(2); });
+    alPulsar("BotonEdificio", [this] { verDatosEdificio(); });
     connect(control<QCheckBox>("Check"), &QCheckBox::toggled, this,
             [this](bool marcada) { alMarcarDibujarTodo(marcada); });
     connect(pantallaDibujo(), &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gml/gml_parcela.h"
 #include "import/lector_puntos.h"
 #include "io/ajustes_version.h"
 #include "model/conjunto_parcelas.h"
@@ -32,8 +33,9 @@ class Principal : public QWidget {
     Q_OBJECT
 
 public:
+    // carpetasPrograma: where the files the program ships with are looked up, in order.
     Principal(Plataforma plataforma, AlmacenAjustes& almacen, const trazalia::Ajustes& ajustes,
-              QWidget* padre = nullptr);
+              const QStringList& carpetasPrograma, QWidget* padre = nullptr);
 
     trazalia::ConjuntoParcelas& conjunto() { return conjunto_; }
     const trazalia::Ajustes& ajustes() const { return ajustes_; }
@@ -126,6 +128,15 @@ private:
     void alMarcarDibujarTodo(bool marcada);
     PantallaDibujo* pantallaDibujo() const;
 
+    // GML export
+    std::optional<QString> comprobarParcelasExportables(bool todas) const;
+    void guardarGml(int tipoGuardado);
+    trazalia::OpcionesGml opcionesGml() const;
+    void generarGmlIndividual(const std::string& sistema);
+    void generarGmlGeneral(const std::string& sistema);
+    void escribirDocumentoGml(const trazalia::DocumentoGml& documento, const char* mensajeExito);
+    void verDatosEdificio();
+
     // Parcel name
     void conectarIdentificador();
     bool nombraPorReferencia() const;
@@ -157,4 +168,5 @@ private:
     QString NombreFichero_;
     QString RutaFichero_;
     QString rutaOrigen_;
+    QStringList carpetasPrograma_;
 };

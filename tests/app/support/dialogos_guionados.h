@@ -71,7 +71,7 @@ class RelojFijo : public Reloj {
 public:
     QDateTime ahora() const override { return momento; }
 
-    QDateTime momento;
+    QDateTime momento{QDate(2024, 1, 15), QTime(10, 30)};
 };
 
 class EscritorioGuionado : public Escritorio {

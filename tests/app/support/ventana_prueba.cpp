@@ -18,7 +18,8 @@ void VentanaPrueba::reiniciar() {
     almacen_ = std::make_unique<AlmacenAjustes>(rutaPrograma(carpeta_.path()),
                                                 carpeta_.filePath(QStringLiteral("config")));
     const trazalia::Ajustes ajustes = almacen_->leerAlArrancar();
-    ventana_ = std::make_unique<Principal>(plataforma_.plataforma(), *almacen_, ajustes);
+    ventana_ = std::make_unique<Principal>(plataforma_.plataforma(), *almacen_, ajustes,
+                                           QStringList{QStringLiteral(TRAZALIA_SHIPPED "/")});
     ventana_->show();
     if (!QTest::qWaitForWindowExposed(ventana_.get()))
         qFatal("La ventana no llegó a mostrarse");

@@ -1,0 +1,140 @@
+#include "ventana/principal.h"
+
+#include "edificio/form_edificio.h"
+#include "gml/clave_gml.h"
+#include "gml/escritura_gml.h"
+#include "gml/gml_edificio.h"
+#include "gml/gml_parcela.h"
+#include "gml/sistema_referencia.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+std::filesystem::path rutaLocal(const QString& ruta) {
+    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
+}
+
+// The chosen path without the extension of its file name; a point in a folder name stays.
+QString sinExtension(const QString& ruta) {
+    const QString nombre = QFileInfo(ruta).fileName();
+    const int punto = int(nombre.lastIndexOf(QLatin1Char('.')));
+    return punto < 0 ? ruta : ruta.left(ruta.size() - nombre.size() + punto);
+}
+
+trazalia::MarcaTiempo marcaDe(const QDateTime& momento) {
+    const QDate dia = momento.date();
+    const QTime hora = momento.time();
+    return {dia.year(), dia.month(), dia.day(), hora.hour(), hora.minute(), hora.second()};
+}
+
+} // namespace
+
+// The first reason a parcel cannot be exported, in the order the user fixes them.
+std::optional<QString> Principal::comprobarParcelasExportables(bool todas) const {
+    const int primera = todas ? 1 : conjunto_.ParcelaActual;
+    const int ultima = todas ? conjunto_.NumParcelas : conjunto_.ParcelaActual;
+    for (int i = primera; i <= ultima; ++i) {
+        const trazalia::Parcela& p = conjunto_.parcela(i);
+        if (p.esRefCatastral && QString::fromStdString(p.refCatastral).toUcs4().size() != 14)
+            return QStringLiteral(
+                "Referencia catastral con menor o mayor número de caracteres de los indicados");
+        if (p.refCatastral.empty() && p.identificativo.empty())
+            return QStringLiteral(
+                "Introduzca una referencia catastral o identificativo de parcela");
+        if (p.puntos.empty())
+            return QStringLiteral("Es necesario cargar un fichero de Puntos o Dxf");
+    }
+    return std::nullopt;
+}
+
+void Principal::guardarGml(int tipoGuardado) {
+    quitarSeleccion();
+    const bool edificio = conjunto_.actual().esEdificio;
+    const bool general = tipoGuardado == 1 && !edificio;
+    const std::string sistema = control<QComboBox>("ComboReferencia")->currentText().toStdString();
+    auto problema = comprobarParcelasExportables(general);
+    if (!problema && !edificio) {
+        if (auto clave = trazalia::comprobarClavesGml(conjunto_, general))
+            problema = QString::fromStdString(*clave);
+        else if (auto sistemas = trazalia::comprobarSistemasGml(conjunto_, general, sistema))
+            problema = QString::fromStdString(*sistemas);
+    }
+    if (problema) {
+        plataforma_.dialogos.mensaje(*problema);
+        return;
+    }
+    const QString propuesto =
+        tipoGuardado == 2 ? control<QLineEdit>("TextRefCatastral")->text() : QString();
+    const auto elegido = caja_.guardar(
+        QStringLiteral("Introduce un nombre para salvar archivo GML sin extensión"),
+        filtroArchivos(QStringLiteral("Archivos GML"), QStringLiteral("gml")), propuesto);
+    if (!elegido)
+        return;
+    NombreFichero_ = elegido->titulo;
+    RutaFichero_ = sinExtension(elegido->ruta);
+    if (tipoGuardado == 1)
+        generarGmlGeneral(sistema);
+    else
+        generarGmlIndividual(sistema);
+}
+
+trazalia::OpcionesGml Principal::opcionesGml() const {
+    return {decimales(), control<QRadioButton>("OptionSiredondeo")->isChecked()};
+}
+
+void Principal::generarGmlIndividual(const std::string& sistema) {
+    const auto documento = trazalia::gmlParcelaIndividual(conjunto_, sistema, opcionesGml(),
+                                                          marcaDe(plataforma_.reloj.ahora()));
+    escribirDocumentoGml(documento, trazalia::MENSAJE_GML_PARCELA_CREADO);
+}
+
+// The general button writes every parcel in parcel mode, and the current parcel's building in
+// building mode.
+void Principal::generarGmlGeneral(const std::string& sistema) {
+    auto* general = control<QPushButton>("Guardar");
+    if (control<QRadioButton>("OptionEdificio")->isChecked()) {
+        general->setToolTip(QStringLiteral("Generar Gml de edificio"));
+        std::vector<std::filesystem::path> carpetas;
+        for (const QString& carpeta : carpetasPrograma_)
+            carpetas.push_back(rutaLocal(carpeta));
+        const auto resultado = trazalia::generarGmlEdificio(conjunto_, sistema, opcionesGml(),
+                                                            carpetas, rutaLocal(RutaFichero_));
+        for (const std::string& mensaje : resultado.mensajes)
+            plataforma_.dialogos.mensaje(QString::fromStdString(mensaje));
+        return;
+    }
+    general->setToolTip(QStringLiteral("Generar un único Gml de todas las parcelas"));
+    const auto documento =
+        trazalia::gmlParcelasGeneral(conjunto_, opcionesGml(), marcaDe(plataforma_.reloj.ahora()));
+    escribirDocumentoGml(documento, trazalia::MENSAJE_GML_PARCELAS_CREADO);
+}
+
+void Principal::escribirDocumentoGml(const trazalia::DocumentoGml& documento,
+                                     const char* mensajeExito) {
+    if (!documento.rechazo.empty()) {
+        plataforma_.dialogos.mensaje(QString::fromStdString(documento.rechazo));
+        return;
+    }
+    const auto resultado =
+        trazalia::escribirGml(rutaLocal(RutaFichero_), documento.texto, mensajeExito);
+    plataforma_.dialogos.mensaje(QString::fromStdString(resultado.mensaje));
+}
+
+void Principal::verDatosEdificio() {
+    quitarSeleccion();
+    conjunto_.editandoEdificio = true;
+    if (!control<QRadioButton>("OptionEdificio")->isChecked()) {
+        plataforma_.dialogos.mensaje(
+            QStringLiteral("Debe seleccionar primero la opción de edificio arriba"));
+        return;
+    }
+    FormEdificio formulario(plataforma_, conjunto_, control<QLineEdit>("TextRefCatastral")->text(),
+                            control<QComboBox>("ComboReferencia")->currentText(), this);
+    formulario.exec();
+}

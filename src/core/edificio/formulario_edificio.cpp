@@ -1,0 +1,89 @@
+#include "edificio/formulario_edificio.h"
+
+#include "edificio/codigos_edificio.h"
+#include "edificio/fecha_edificio.h"
+#include "edificio/precision_edificio.h"
+#include "model/numeros.h"
+
+#include <utility>
+
+namespace trazalia {
+
+namespace {
+
+// As a box shows a number: no blank before it.
+std::string enteroRedondeado(double valor) {
+    std::string texto = textoNumero(redondear(valor, 0));
+    std::erase(texto, ' ');
+    return texto;
+}
+
+// Returns false when the date is refused; a box left at "//" is reported but passes.
+bool guardarFecha(const std::string& tecleada, std::string& guardada, SalidaEdificio& salida) {
+    if (tecleada == FECHA_EN_BLANCO) {
+        salida.mensajes.emplace_back(mensajeFecha(FalloFecha::Formato));
+        return true;
+    }
+    const FechaComprobada fecha = comprobarFecha(tecleada);
+    if (fecha.fallo != FalloFecha::Ninguno) {
+        salida.mensajes.emplace_back(mensajeFecha(fecha.fallo));
+        return false;
+    }
+    guardada = fecha.guardada;
+    return true;
+}
+
+void guardarSiConocido(std::span<const CodigoEdificio> tabla, const std::string& mostrado,
+                       std::string& codigo) {
+    if (auto conocido = codigoDeTexto(tabla, mostrado))
+        codigo = std::move(*conocido);
+}
+
+} // namespace
+
+FormularioEdificio formularioDe(const DatosEdificio& datos, double superficieParcela) {
+    return {
+        .condicion = textoDeCodigo(CONDICIONES_CONSTRUCCION, datos.condicion),
+        .fechaComienzo = fechaMostrada(datos.fechaComienzo),
+        .fechaFinal = fechaMostrada(datos.fechaFinal),
+        .uso = textoDeCodigo(USOS_EDIFICIO, datos.uso),
+        .inmuebles = datos.numInmuebles,
+        .viviendas = datos.numViviendas,
+        .plantas = datos.numPlantas,
+        .superficie = datos.superficieConstruida.empty() ? enteroRedondeado(superficieParcela)
+                                                         : datos.superficieConstruida,
+        .precision = precisionMostrada(datos.precision),
+        .esPiscina = datos.esPiscina == 1,
+    };
+}
+
+SalidaEdificio guardarFormulario(const FormularioEdificio& formulario, DatosEdificio& datos) {
+    SalidaEdificio salida;
+    guardarSiConocido(CONDICIONES_CONSTRUCCION, formulario.condicion, datos.condicion);
+    if (formulario.esPiscina)
+        return salida;
+    if (!guardarFecha(formulario.fechaComienzo, datos.fechaComienzo, salida)) {
+        salida.corregir = CajaEdificio::FechaComienzo;
+        return salida;
+    }
+    if (!guardarFecha(formulario.fechaFinal, datos.fechaFinal, salida)) {
+        salida.corregir = CajaEdificio::FechaFinal;
+        return salida;
+    }
+    if (datos.condicion == CONDICION_EN_CONSTRUCCION)
+        datos.fechaFinal.clear();
+    guardarSiConocido(USOS_EDIFICIO, formulario.uso, datos.uso);
+    datos.numInmuebles = formulario.inmuebles;
+    datos.numViviendas = formulario.viviendas.empty() ? "0" : formulario.viviendas;
+    datos.numPlantas = formulario.plantas;
+    datos.superficieConstruida = formulario.superficie;
+    if (!precisionAdmitida(formulario.precision)) {
+        salida.mensajes.emplace_back(MENSAJE_PRECISION);
+        salida.corregir = CajaEdificio::Precision;
+        return salida;
+    }
+    datos.precision = formulario.precision;
+    return salida;
+}
+
+} // namespace trazalia

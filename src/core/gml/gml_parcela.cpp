@@ -1,0 +1,244 @@
+#include "gml/gml_parcela.h"
+
+#include "gml/clave_gml.h"
+#include "gml/escape_xml.h"
+#include "gml/posiciones_gml.h"
+#include "gml/productor.h"
+#include "gml/sistema_referencia.h"
+#include "model/numeros.h"
+#include "model/superficie.h"
+
+#include <span>
+#include <string_view>
+
+namespace trazalia {
+
+namespace {
+
+constexpr std::string_view FIN_LINEA = "\r\n";
+constexpr const char* MENSAJE_SIN_PUNTOS = "Es necesario cargar un fichero de Puntos o Dxf";
+
+// What every line of one member repeats, worked out once.
+struct Miembro {
+    const Parcela& parcela;
+    std::string id;  // ES.SDGC.CP.<key> or ES.LOCAL.CP.<key>, escaped
+    std::string srs; // srsName of every geometry of the member
+};
+
+void linea(std::string& texto, int espacios, std::string_view contenido) {
+    texto.append(static_cast<std::size_t>(espacios), ' ');
+    texto += contenido;
+    texto += FIN_LINEA;
+}
+
+void anadirCabecera(std::string& texto, int miembros, const MarcaTiempo& marca) {
+    const std::string numero = std::to_string(miembros);
+    linea(texto, 0, R"(<?xml version="1.0" encoding="utf-8"?>)");
+    linea(texto, 0, "<!--Parcela Catastral para entregar a la D.G. del Catastro.-->");
+    linea(texto, 0,
+          std::string("<!--Geometria en formato GML instado por CORVANTIA ") + WEB_PRODUCTOR +
+              "-->");
+    linea(texto, 0,
+          R"(<FeatureCollection xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")"
+          R"( xmlns:gml="http://www.opengis.net/gml/3.2")"
+          R"( xmlns:xlink="http://www.w3.org/1999/xlink")"
+          R"( xmlns:cp="http://inspire.ec.europa.eu/schemas/cp/4.0")"
+          R"( xmlns:gmd="http://www.isotc211.org/2005/gmd")"
+          R"( xsi:schemaLocation="http://www.opengis.net/wfs/2.0)"
+          R"( http://schemas.opengis.net/wfs/2.0/wfs.xsd)"
+          R"( http://inspire.ec.europa.eu/schemas/cp/4.0)"
+          R"( http://inspire.ec.europa.eu/schemas/cp/4.0/CadastralParcels.xsd")"
+          R"( xmlns="http://www.opengis.net/wfs/2.0" timeStamp=")" +
+              textoMarcaTiempo(marca) + R"(" numberMatched=")" + numero + R"(" numberReturned=")" +
+              numero + R"(">)");
+}
+
+// A declared area wins; otherwise the computed one, rounded as the window's option says.
+std::string textoArea(const Parcela& parcela, bool redondeoEntero) {
+    std::string area = parcela.superficieFijada > 0
+                           ? textoNumero(parcela.superficieFijada)
+                           : textoNumero(redondear(parcela.superficie, redondeoEntero ? 0 : 2));
+    std::erase(area, ' ');
+    return area;
+}
+
+void anadirPosList(std::string& texto, std::span<const Punto> anillo, int decimales) {
+    texto.append(26, ' ');
+    texto += R"(<gml:posList srsDimension="2" count=")";
+    texto += textoNumero(static_cast<double>(anillo.size() + 1));
+    texto += R"(">)";
+    anadirPosicionesGml(texto, anillo, decimales);
+    texto += "</gml:posList>";
+    texto += FIN_LINEA;
+}
+
+void anadirAnillo(std::string& texto, std::string_view etiqueta, std::span<const Punto> anillo,
+                  int decimales) {
+    linea(texto, 22, "<gml:" + std::string(etiqueta) + ">");
+    linea(texto, 24, "<gml:LinearRing>");
+    anadirPosList(texto, anillo, decimales);
+    linea(texto, 24, "</gml:LinearRing>");
+    linea(texto, 22, "</gml:" + std::string(etiqueta) + ">");
+}
+
+// The main surface is numbered 1, the recintos 2, 3 and so on.
+void anadirSuperficie(std::string& texto, const Miembro& miembro, std::size_t numero,
+                      std::span<const Punto> exterior, int decimales) {
+    linea(texto, 13, "<gml:surfaceMember>");
+    linea(texto, 15,
+          R"(<gml:Surface gml:id="Surface_)" + miembro.id + "." + std::to_string(numero) +
+              R"(" srsName=")" + miembro.srs + R"(">)");
+    linea(texto, 18, "<gml:patches>");
+    linea(texto, 20, "<gml:PolygonPatch>");
+    anadirAnillo(texto, "exterior", exterior, decimales);
+    if (numero == 1) {
+        for (const Isla& isla : miembro.parcela.islas) {
+            if (const auto puntos = puntosIsla(miembro.parcela, isla)) {
+                anadirAnillo(texto, "interior", *puntos, decimales);
+            }
+        }
+    }
+    linea(texto, 20, "</gml:PolygonPatch>");
+    linea(texto, 18, "</gml:patches>");
+    linea(texto, 15, "</gml:Surface>");
+    linea(texto, 13, "</gml:surfaceMember>");
+}
+
+// A recinto without points has no ring to write and adds nothing to the area either; the
+// others keep their numbers.
+void anadirRecintos(std::string& texto, const Miembro& miembro, int decimales) {
+    if (miembro.parcela.tieneRecintos != VERDADERO) {
+        return;
+    }
+    const auto& recintos = miembro.parcela.recintos;
+    for (std::size_t k = 1; k <= recintos.size(); ++k) {
+        if (!recintos[k - 1].puntos.empty()) {
+            anadirSuperficie(texto, miembro, k + 1, recintos[k - 1].puntos, decimales);
+        }
+    }
+}
+
+void anadirIdentificador(std::string& texto, const Parcela& parcela) {
+    const std::string espacio(espacioGml(parcela));
+    linea(texto, 9, "<cp:inspireId>");
+    linea(texto, 9, R"(<Identifier xmlns="http://inspire.ec.europa.eu/schemas/base/3.3">)");
+    linea(texto, 13, "<localId>" + escaparXml(claveGml(parcela)) + "</localId>");
+    linea(texto, 13, "<namespace>ES." + espacio + ".CP</namespace>");
+    linea(texto, 11, "</Identifier>");
+    linea(texto, 9, "</cp:inspireId>");
+}
+
+void anadirMiembro(std::string& texto, const Parcela& parcela, int epsg,
+                   const OpcionesGml& opciones) {
+    const Miembro miembro{
+        parcela, "ES." + std::string(espacioGml(parcela)) + ".CP." + escaparXml(claveGml(parcela)),
+        srsNameEpsg(epsg)};
+    linea(texto, 3, "<member>");
+    linea(texto, 6, R"(<cp:CadastralParcel gml:id=")" + miembro.id + R"(">)");
+    linea(texto, 9,
+          R"(<cp:areaValue uom="m2">)" + textoArea(parcela, opciones.redondeoEntero) +
+              "</cp:areaValue>");
+    linea(texto, 9,
+          R"(<cp:beginLifespanVersion xsi:nil="true" nilReason="other: unpopulated">)"
+          "</cp:beginLifespanVersion>");
+    linea(texto, 9,
+          R"(<cp:endLifespanVersion xsi:nil="true")"
+          R"( nilReason="http://inspire.ec.europa.eu/codelist/VoidReasonValue/Unpopulated">)"
+          "</cp:endLifespanVersion>");
+    linea(texto, 9, "<cp:geometry>");
+    linea(texto, 11,
+          R"(<gml:MultiSurface gml:id="MultiSurface_)" + miembro.id + R"(" srsName=")" +
+              miembro.srs + R"(">)");
+    anadirSuperficie(texto, miembro, 1, parcela.puntos, opciones.decimales);
+    anadirRecintos(texto, miembro, opciones.decimales);
+    linea(texto, 12, "</gml:MultiSurface>");
+    linea(texto, 9, "</cp:geometry>");
+    anadirIdentificador(texto, parcela);
+    linea(texto, 9, "<cp:label/>");
+    linea(texto, 9, "<cp:nationalCadastralReference/>");
+    linea(texto, 6, "</cp:CadastralParcel>");
+    linea(texto, 3, "</member>");
+}
+
+// Enough for the usual coordinate texts, so the file grows in one allocation.
+std::size_t tamanoPrevisto(const Parcela& parcela) {
+    std::size_t puntos = parcela.puntos.size() + parcela.puntosIslas.size();
+    for (const Recinto& recinto : parcela.recintos) {
+        puntos += recinto.puntos.size();
+    }
+    return 3000 + 28 * puntos;
+}
+
+std::optional<std::string> rechazo(const ConjuntoParcelas& conjunto, bool general,
+                                   const std::string& sistemaMostrado) {
+    if (auto mensaje = comprobarClavesGml(conjunto, general)) {
+        return mensaje;
+    }
+    if (auto mensaje = comprobarSistemasGml(conjunto, general, sistemaMostrado)) {
+        return mensaje;
+    }
+    const int desde = general ? 1 : conjunto.ParcelaActual;
+    const int hasta = general ? conjunto.NumParcelas : conjunto.ParcelaActual;
+    for (int i = desde; i <= hasta; ++i) {
+        if (conjunto.parcela(i).puntos.empty()) {
+            return MENSAJE_SIN_PUNTOS;
+        }
+    }
+    return std::nullopt;
+}
+
+// Each parcel is made current in turn, as the area computation works on the current one; the
+// last computation is the current parcel's again, so its island areas are what the window
+// shows.
+void recalcularSuperficies(ConjuntoParcelas& conjunto, bool dosDecimales) {
+    const std::int16_t actual = conjunto.ParcelaActual;
+    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+        conjunto.ParcelaActual = static_cast<std::int16_t>(i);
+        calcularSuperficie(conjunto, dosDecimales);
+    }
+    conjunto.ParcelaActual = actual;
+    calcularSuperficie(conjunto, dosDecimales);
+}
+
+} // namespace
+
+DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
+                                  const std::string& sistemaMostrado, const OpcionesGml& opciones,
+                                  const MarcaTiempo& marca) {
+    if (auto mensaje = rechazo(conjunto, false, sistemaMostrado)) {
+        return {{}, *mensaje};
+    }
+    const Parcela& parcela = conjunto.actual();
+    DocumentoGml documento;
+    documento.texto.reserve(tamanoPrevisto(parcela));
+    anadirCabecera(documento.texto, 1, marca);
+    anadirMiembro(documento.texto, parcela, *codigoEpsg(sistemaMostrado), opciones);
+    linea(documento.texto, 0, "</FeatureCollection>");
+    return documento;
+}
+
+DocumentoGml gmlParcelasGeneral(ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
+                                const MarcaTiempo& marca) {
+    if (conjunto.NumParcelas > MAX_PARCELAS) {
+        return {{}, MENSAJE_DEMASIADAS_PARCELAS};
+    }
+    if (auto mensaje = rechazo(conjunto, true, {})) {
+        return {{}, *mensaje};
+    }
+    recalcularSuperficies(conjunto, opciones.decimales == 2);
+    std::size_t tamano = 0;
+    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+        tamano += tamanoPrevisto(conjunto.parcela(i));
+    }
+    DocumentoGml documento;
+    documento.texto.reserve(tamano);
+    anadirCabecera(documento.texto, conjunto.NumParcelas, marca);
+    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+        const Parcela& parcela = conjunto.parcela(i);
+        anadirMiembro(documento.texto, parcela, *codigoEpsg(parcela.sistemaReferencia), opciones);
+    }
+    linea(documento.texto, 0, "</FeatureCollection>");
+    return documento;
+}
+
+} // namespace trazalia

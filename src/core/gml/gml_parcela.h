@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gml/marca_tiempo.h"
+#include "model/conjunto_parcelas.h"
+
+#include <string>
+
+namespace trazalia {
+
+// The window's options that shape a parcel file.
+struct OpcionesGml {
+    int decimales = 2;          // coordinates rounded to 2 or 3 decimals: the "2"/"3" option
+    bool redondeoEntero = true; // area to whole metres ("Si") or to 2 decimals ("No")
+};
+
+// A whole GML file in memory, or why it cannot be made. The text is UTF-8 without a byte-order
+// mark and every line ends in CR LF.
+struct DocumentoGml {
+    std::string texto;   // empty when rechazo is set
+    std::string rechazo; // the message for the user when no file can be made, else empty
+};
+
+inline constexpr const char* MENSAJE_GML_PARCELA_CREADO = "GML de parcela creado";
+inline constexpr const char* MENSAJE_GML_PARCELAS_CREADO = "GML de parcelas creado";
+
+// The individual file: one member, the current parcel, with its area as last computed and
+// the reference system shown in the window. Refused, with the message of comprobarClavesGml or
+// comprobarSistemasGml, when its key or system would make an invalid file or one without
+// geometry, and with the export's own message when the parcel has no points. The document is
+// only read.
+DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
+                                  const std::string& sistemaMostrado, const OpcionesGml& opciones,
+                                  const MarcaTiempo& marca);
+
+// The general file: one member for every parcel, parcel 1 first, each with its own reference
+// system and, whatever its building flag, as a cadastral parcel. Every parcel's area is
+// computed anew first (calcularSuperficie, with the decimals of the options), which is the
+// only change to the document: ParcelaActual is the same afterwards and superficiesIslas again
+// holds the islands of the current parcel. Refused like the individual file, for the first
+// parcel at fault; nothing is changed then.
+DocumentoGml gmlParcelasGeneral(ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
+                                const MarcaTiempo& marca);
+
+} // namespace trazalia
