@@ -114,6 +114,9 @@ void Principal::conectarEventos() {
     alPulsar("Guardar", [this] { guardarGml(1); });
     alPulsar("GuardarI", [this] { guardarGml(2); });
     alPulsar("BotonEdificio", [this] { verDatosEdificio(); });
+    alPulsar("Exportar", [this] { exportarHoja(); });
+    alPulsar("BotonGuardar", [this] { guardarPuntos(); });
+    alPulsar("BotonDxf", [this] { guardarDxf(); });
     connect(control<QCheckBox>("Check"), &QCheckBox::toggled, this,
             [this](bool marcada) { alMarcarDibujarTodo(marcada); });
     connect(pantallaDibujo(), &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });

@@ -137,6 +137,12 @@ private:
     void escribirDocumentoGml(const trazalia::DocumentoGml& documento, const char* mensajeExito);
     void verDatosEdificio();
 
+    // Other outputs
+    void exportarHoja();
+    void guardarPuntos();
+    std::vector<std::filesystem::path> carpetasProgramaLocales() const;
+    void guardarDxf();
+
     // Parcel name
     void conectarIdentificador();
     bool nombraPorReferencia() const;

@@ -100,9 +100,7 @@ void Principal::generarGmlGeneral(const std::string& sistema) {
     auto* general = control<QPushButton>("Guardar");
     if (control<QRadioButton>("OptionEdificio")->isChecked()) {
         general->setToolTip(QStringLiteral("Generar Gml de edificio"));
-        std::vector<std::filesystem::path> carpetas;
-        for (const QString& carpeta : carpetasPrograma_)
-            carpetas.push_back(rutaLocal(carpeta));
+        const auto carpetas = carpetasProgramaLocales();
         const auto resultado = trazalia::generarGmlEdificio(conjunto_, sistema, opcionesGml(),
                                                             carpetas, rutaLocal(RutaFichero_));
         for (const std::string& mensaje : resultado.mensajes)

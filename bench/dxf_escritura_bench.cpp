@@ -1,0 +1,98 @@
+// Both drawings of the fullest document, 300 parcels of 4999 points, must be made and on disk
+// in under a second together.
+#include "model/numeros.h"
+#include "salidas/contenido_dxf.h"
+#include "salidas/dxf_escritura.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace trazalia {
+namespace {
+
+constexpr int PUNTOS_POR_PARCELA = 4999;
+
+const std::vector<std::filesystem::path> PLANTILLAS = {std::filesystem::path(TRAZALIA_FIXTURES) /
+                                                       ".." / ".." / "shipped"};
+
+// Wobbly rings of UTM coordinates with 3 decimals, as the readers store them, side by side.
+ConjuntoParcelas conjuntoLleno() {
+    std::mt19937 azar(1);
+    std::uniform_real_distribution<double> temblor(0.9, 1.1);
+    ConjuntoParcelas conjunto;
+    conjunto.NumParcelas = MAX_PARCELAS;
+    conjunto.ampliarConjunto();
+    for (int i = 1; i <= MAX_PARCELAS; ++i) {
+        Parcela& parcela = conjunto.parcela(i);
+        const double cx = 440000 + 500.0 * (i % 20);
+        const double cy = 4474000 + 500.0 * (i / 20);
+        for (int k = 0; k < PUNTOS_POR_PARCELA; ++k) {
+            const double angulo = 6.283185307179586 * k / PUNTOS_POR_PARCELA;
+            const double r = 200 * temblor(azar);
+            parcela.puntos.push_back({std::to_string(k + 1),
+                                      textoNumero(redondear(cx + r * std::cos(angulo), 3)),
+                                      textoNumero(redondear(cy + r * std::sin(angulo), 3))});
+        }
+    }
+    conjunto.ParcelaActual = MAX_PARCELAS;
+    return conjunto;
+}
+
+class Destino {
+public:
+    Destino()
+        : carpeta_(std::filesystem::temp_directory_path() / "trazalia-bench-dxf") {
+        std::filesystem::create_directories(carpeta_);
+        destino_ = DestinoDxf{PLANTILLAS, (carpeta_ / "obra.Rga").string(), carpeta_};
+    }
+    ~Destino() { std::filesystem::remove_all(carpeta_); }
+    const DestinoDxf& operator*() const { return destino_; }
+
+private:
+    std::filesystem::path carpeta_;
+    DestinoDxf destino_;
+};
+
+std::int64_t bytes(const ResultadoDxf& resultado) {
+    return static_cast<std::int64_t>(std::filesystem::file_size(resultado.ruta));
+}
+
+// What the user waits for after each click: the templates read, the drawing made and on disk.
+void BM_AmbosDxfEscritos(benchmark::State& estado) {
+    const ConjuntoParcelas conjunto = conjuntoLleno();
+    const Destino destino;
+    std::int64_t escritos = 0;
+    for (auto _ : estado) {
+        const ResultadoDxf todas = dxfTodas(conjunto, *destino);
+        const ResultadoDxf parcela = dxfParcela(conjunto, 1.5, *destino);
+        if (!todas.escrito || !parcela.escrito) {
+            estado.SkipWithError(todas.avisos.back().texto.c_str());
+            break;
+        }
+        escritos = bytes(todas) + bytes(parcela);
+    }
+    estado.SetBytesProcessed(estado.iterations() * escritos);
+}
+BENCHMARK(BM_AmbosDxfEscritos)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The text alone, to tell making from writing.
+void BM_TextoDxfTodas(benchmark::State& estado) {
+    const ConjuntoParcelas conjunto = conjuntoLleno();
+    const PlantillasDxf plantillas{};
+    std::size_t tamano = 0;
+    for (auto _ : estado) {
+        const std::string texto = textoDxfTodas(conjunto, plantillas);
+        tamano = texto.size();
+        benchmark::DoNotOptimize(texto.data());
+    }
+    estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * tamano));
+}
+BENCHMARK(BM_TextoDxfTodas)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace trazalia

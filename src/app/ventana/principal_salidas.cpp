@@ -1,0 +1,91 @@
+#include "ventana/principal.h"
+
+#include "hoja/exportar_hoja.h"
+#include "rejilla/rejilla_puntos.h"
+#include "salidas/dxf_escritura.h"
+#include "salidas/fichero_puntos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+std::filesystem::path rutaLocal(const QString& ruta) {
+    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
+}
+
+} // namespace
+
+// The listing goes to a workbook opened in the desktop's spreadsheet application. The program
+// shows no box for it; when nothing opens the workbook, the status line says where it is.
+void Principal::exportarHoja() {
+    const QString carpeta = carpetaHojas();
+    const ResultadoHoja resultado = ::exportarHoja(
+        rejilla_->modelo(), conjunto_.actual(),
+        {carpeta, QString::fromStdString(conjunto_.etiquetaParcela(conjunto_.ParcelaActual)),
+         plataforma_.reloj.ahora()},
+        plataforma_.escritorio);
+    if (const QString linea = lineaEstadoHoja(resultado, carpeta); !linea.isEmpty())
+        control<QLabel>("Label6")->setText(linea);
+}
+
+// The points go out in the layout shown when it is "N,X,Y", else blank-separated; the list is
+// switched to show which.
+void Principal::guardarPuntos() {
+    if (conjunto_.actual().puntos.empty())
+        return;
+    auto* separadores = control<QComboBox>("ComboSeparadores");
+    const std::string formato{
+        trazalia::formatoEscrituraPuntos(separadores->currentText().toStdString())};
+    separadores->setCurrentText(QString::fromStdString(formato));
+    const trazalia::FicheroPuntos fichero = trazalia::ficheroPuntos(conjunto_.actual(), formato);
+    if (!fichero.rechazo.empty()) {
+        plataforma_.dialogos.mensaje(QString::fromStdString(fichero.rechazo));
+        return;
+    }
+    const bool txt = control<QComboBox>("ComboFichero")->currentText() == QStringLiteral("TXT");
+    const auto elegido = caja_.guardar(
+        QStringLiteral("Introduce un nombre para salvar archivo de puntos sin extensión"),
+        txt ? filtroArchivos(QStringLiteral("Archivos de puntos"), QStringLiteral("Txt"))
+            : QString());
+    if (!elegido)
+        return;
+    NombreFichero_ = elegido->titulo;
+    RutaFichero_ = elegido->ruta;
+    const auto guardado = trazalia::escribirFicheroPuntos(rutaLocal(RutaFichero_), fichero);
+    if (!guardado.mensaje.empty())
+        plataforma_.dialogos.mensaje(QString::fromStdString(guardado.mensaje));
+}
+
+std::vector<std::filesystem::path> Principal::carpetasProgramaLocales() const {
+    std::vector<std::filesystem::path> carpetas;
+    for (const QString& carpeta : carpetasPrograma_)
+        carpetas.push_back(rutaLocal(carpeta));
+    return carpetas;
+}
+
+// With "Dibujar todo" ticked the drawing of every parcel; else the current parcel with its
+// point numbers, at the height the user gives.
+void Principal::guardarDxf() {
+    const auto carpetas = carpetasProgramaLocales();
+    const trazalia::DestinoDxf destino{carpetas, rutaOrigen_.toStdString(),
+                                       carpetas.empty() ? std::filesystem::path() : carpetas[0]};
+    trazalia::ResultadoDxf resultado;
+    if (control<QCheckBox>("Check")->isChecked()) {
+        resultado = trazalia::dxfTodas(conjunto_, destino);
+    } else {
+        if (!trazalia::parcelaDibujableDxf(conjunto_))
+            return;
+        const QString respuesta = plataforma_.dialogos.entrada(
+            QString::fromUtf8(trazalia::PREGUNTA_ALTURA_DXF),
+            QString::fromUtf8(trazalia::TITULO_ALTURA_DXF),
+            QString::fromStdString(trazalia::alturaPropuestaDxf(conjunto_)));
+        const auto altura = trazalia::alturaRespondidaDxf(respuesta.toStdString());
+        if (!altura)
+            return;
+        resultado = trazalia::dxfParcela(conjunto_, *altura, destino);
+    }
+    mostrarAvisos(resultado.avisos);
+}
