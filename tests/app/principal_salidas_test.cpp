@@ -1,8 +1,10 @@
 // The other outputs of the main window: point file, DXF drawing and spreadsheet.
 #include "support/ventana_prueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -113,6 +115,37 @@ private slots:
         QVERIFY(QFile::exists(hoja));
         QVERIFY(prueba.control<QLabel>("Label6")->text().contains(hoja));
         qunsetenv("TMPDIR");
+    }
+
+    void imprimirPreguntaLaCabeceraYRespetaElCancelar() {
+        QTemporaryDir carpeta;
+        VentanaPrueba prueba;
+        importarCopia(prueba, carpeta, "puntos/nxy_cr.txt", "TXT", "N X Y ..");
+        auto& dialogos = prueba.plataforma().dialogos;
+        dialogos.textos.push_back(QStringLiteral("finca la vega"));
+        dialogos.impresoras.push_back(false);
+        QTest::mouseClick(prueba.control<QPushButton>("BotonImprimir"), Qt::LeftButton);
+        QCOMPARE(dialogos.entradas.size(), std::size_t{1});
+        QCOMPARE(dialogos.entradas[0].texto,
+                 QStringLiteral("Introduce un texto para ampliar la cabezera del listado de "
+                                "coordenadas"));
+        QCOMPARE(dialogos.impresorasPedidas, 1);
+        QVERIFY(dialogos.mensajes.empty());
+        QCOMPARE(prueba.control<QPushButton>("BotonImprimir")->actions().size(), 1);
+    }
+
+    void ayudaUnaSolaVentanaQueNoBloquea() {
+        VentanaPrueba prueba;
+        auto* ayuda = prueba.control<QPushButton>("BotonAyuda");
+        QTest::mouseClick(ayuda, Qt::LeftButton);
+        QTest::mouseClick(ayuda, Qt::LeftButton);
+        QWidgetList abiertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("FormRich") && w->isVisible())
+                abiertas << w;
+        QCOMPARE(abiertas.size(), 1);
+        QVERIFY(!abiertas[0]->isModal());
+        QVERIFY(prueba.plataforma().dialogos.mensajes.empty());
     }
 };
 

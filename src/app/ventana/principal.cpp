@@ -117,6 +117,8 @@ void Principal::conectarEventos() {
     alPulsar("Exportar", [this] { exportarHoja(); });
     alPulsar("BotonGuardar", [this] { guardarPuntos(); });
     alPulsar("BotonDxf", [this] { guardarDxf(); });
+    alPulsar("BotonAyuda", [this] { mostrarAyuda(); });
+    conectarImpresion();
     connect(control<QCheckBox>("Check"), &QCheckBox::toggled, this,
             [this](bool marcada) { alMarcarDibujarTodo(marcada); });
     connect(pantallaDibujo(), &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });

@@ -3,11 +3,13 @@
 #include "gml/gml_parcela.h"
 #include "import/lector_puntos.h"
 #include "io/ajustes_version.h"
+#include "listado/impresion_listado.h"
 #include "model/conjunto_parcelas.h"
 #include "plataforma/dialogos.h"
 #include "rejilla/estado_seleccion.h"
 #include "ventana/caja_comun.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -24,6 +26,7 @@ class QRadioButton;
 class QTableView;
 class PantallaDibujo;
 class RejillaPuntos;
+class FormRich;
 
 inline constexpr float VersionPrograma = 2.22f;
 
@@ -142,6 +145,9 @@ private:
     void guardarPuntos();
     std::vector<std::filesystem::path> carpetasProgramaLocales() const;
     void guardarDxf();
+    void mostrarAyuda();
+    DatosListado datosListado() const;
+    void conectarImpresion();
 
     // Parcel name
     void conectarIdentificador();
@@ -175,4 +181,6 @@ private:
     QString RutaFichero_;
     QString rutaOrigen_;
     QStringList carpetasPrograma_;
+    QPointer<FormRich> ayuda_; // the help window, while it is open
+    std::unique_ptr<ImpresionListado> impresionListado_;
 };

@@ -1,14 +1,20 @@
 #include "ventana/principal.h"
 
+#include "ayuda/form_rich.h"
 #include "hoja/exportar_hoja.h"
+#include "listado/impresion_listado.h"
 #include "rejilla/rejilla_puntos.h"
 #include "salidas/dxf_escritura.h"
 #include "salidas/fichero_puntos.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -88,4 +94,32 @@ void Principal::guardarDxf() {
         resultado = trazalia::dxfParcela(conjunto_, *altura, destino);
     }
     mostrarAvisos(resultado.avisos);
+}
+
+// The help is modeless: one window, brought forward when already open.
+void Principal::mostrarAyuda() {
+    quitarSeleccion();
+    FormRich::mostrar(ayuda_, carpetasPrograma_, this);
+}
+
+DatosListado Principal::datosListado() const {
+    return {control<QComboBox>("ComboReferencia")->currentText(),
+            control<QLineEdit>("TextRefCatastral")->text(), decimales(),
+            control<QRadioButton>("OptionSiredondeo")->isChecked(), QLocale()};
+}
+
+// A click prints; the button's context menu offers the preview first.
+void Principal::conectarImpresion() {
+    impresionListado_ = std::make_unique<ImpresionListado>(plataforma_.dialogos);
+    auto* imprimir = control<QPushButton>("BotonImprimir");
+    connect(imprimir, &QPushButton::clicked, this, [this] {
+        quitarSeleccion();
+        impresionListado_->imprimir(conjunto_, datosListado());
+    });
+    auto* vistaPrevia = new QAction(QStringLiteral("Vista previa del listado"), imprimir);
+    vistaPrevia->setObjectName(QStringLiteral("VistaPreviaListado"));
+    connect(vistaPrevia, &QAction::triggered, this,
+            [this] { impresionListado_->vistaPrevia(conjunto_, datosListado(), this); });
+    imprimir->addAction(vistaPrevia);
+    imprimir->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
