@@ -134,6 +134,56 @@ private slots:
         QCOMPARE(prueba.control<QPushButton>("BotonImprimir")->actions().size(), 1);
     }
 
+    void proyectoGuardadoYVueltoACargar() {
+        QTemporaryDir carpeta;
+        VentanaPrueba prueba;
+        importarCopia(prueba, carpeta, "dxf/r2000_3parcelas.dxf", "DXF");
+        auto& conjunto = prueba.ventana().conjunto();
+        conjunto.parcela(2).identificativo = "Huerta Ñ-2";
+        conjunto.Peticionario = "Ana & Luis";
+        const auto guardado = conjunto;
+        auto& dialogos = prueba.plataforma().dialogos;
+        dialogos.ficherosGuardar.push_back(carpeta.filePath("obra.txt"));
+        QTest::mouseClick(prueba.control<QPushButton>("BotonGrabarRGA"), Qt::LeftButton);
+        QCOMPARE(prueba.ventana().rutaRga(), carpeta.filePath("obra."));
+        QVERIFY(QFile::exists(carpeta.filePath("obra.Rga")));
+
+        dialogos.respuestas.push_back(Respuesta::Aceptar);
+        dialogos.ficherosAbrir.push_back(carpeta.filePath("obra.Rga"));
+        QTest::mouseClick(prueba.control<QPushButton>("CargarRga"), Qt::LeftButton);
+        QCOMPARE(dialogos.mensajes.size(), std::size_t{2});
+        QCOMPARE(dialogos.mensajes[1].titulo, QStringLiteral("¡Aviso de Trazalia!"));
+        const auto& cargado = prueba.ventana().conjunto();
+        QCOMPARE(cargado.NumParcelas, guardado.NumParcelas);
+        for (int i = 1; i <= guardado.NumParcelas; ++i) {
+            QVERIFY(cargado.parcela(i).puntos == guardado.parcela(i).puntos);
+            QCOMPARE(cargado.parcela(i).identificativo, guardado.parcela(i).identificativo);
+        }
+        QCOMPARE(cargado.Peticionario, std::string("Ana & Luis"));
+        QVERIFY(prueba.control<QCheckBox>("Check")->isChecked());
+        QCOMPARE(prueba.control<QComboBox>("ComboParcelas")->count(), 3);
+    }
+
+    void proyectoDefectuosoNoTocaElDibujo() {
+        QTemporaryDir carpeta;
+        VentanaPrueba prueba;
+        importarCopia(prueba, carpeta, "puntos/nxy_cr.txt", "TXT", "N X Y ..");
+        const auto antes = prueba.ventana().conjunto().actual().puntos;
+        const QString malo = carpeta.filePath("malo.Rga");
+        QFile fichero(malo);
+        QVERIFY(fichero.open(QIODevice::WriteOnly));
+        fichero.write("esto no es un proyecto");
+        fichero.close();
+        auto& dialogos = prueba.plataforma().dialogos;
+        dialogos.respuestas.push_back(Respuesta::Aceptar);
+        dialogos.ficherosAbrir.push_back(malo);
+        QTest::mouseClick(prueba.control<QPushButton>("CargarRga"), Qt::LeftButton);
+        QCOMPARE(dialogos.mensajes.size(), std::size_t{2});
+        QCOMPARE(dialogos.mensajes[1].icono, Icono::Error);
+        QVERIFY(dialogos.mensajes[1].texto.contains(QStringLiteral("malo.Rga")));
+        QVERIFY(prueba.ventana().conjunto().actual().puntos == antes);
+    }
+
     void ayudaUnaSolaVentanaQueNoBloquea() {
         VentanaPrueba prueba;
         auto* ayuda = prueba.control<QPushButton>("BotonAyuda");

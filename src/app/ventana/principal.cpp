@@ -119,6 +119,8 @@ void Principal::conectarEventos() {
     alPulsar("BotonDxf", [this] { guardarDxf(); });
     alPulsar("BotonAyuda", [this] { mostrarAyuda(); });
     conectarImpresion();
+    alPulsar("BotonGrabarRGA", [this] { grabarRga(); });
+    alPulsar("CargarRga", [this] { abrirRga(); });
     connect(control<QCheckBox>("Check"), &QCheckBox::toggled, this,
             [this](bool marcada) { alMarcarDibujarTodo(marcada); });
     connect(pantallaDibujo(), &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });

@@ -46,6 +46,7 @@ public:
     const QString& nombreFichero() const { return NombreFichero_; }
     const QString& rutaFichero() const { return RutaFichero_; }
     const QString& rutaOrigen() const { return rutaOrigen_; }
+    const QString& rutaRga() const { return RutaRga_; }
 
     // Runs the parcel list's click as if the user chose that position (-1: nothing chosen).
     void seleccionarParcela(int posicionLista);
@@ -149,6 +150,11 @@ private:
     DatosListado datosListado() const;
     void conectarImpresion();
 
+    // Project file
+    void grabarRga();
+    void abrirRga();
+    void mostrarProyectoCargado();
+
     // Parcel name
     void conectarIdentificador();
     bool nombraPorReferencia() const;
@@ -180,6 +186,7 @@ private:
     QString NombreFichero_;
     QString RutaFichero_;
     QString rutaOrigen_;
+    QString RutaRga_; // the last project path, without its extension but with its point
     QStringList carpetasPrograma_;
     QPointer<FormRich> ayuda_; // the help window, while it is open
     std::unique_ptr<ImpresionListado> impresionListado_;

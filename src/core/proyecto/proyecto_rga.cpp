@@ -1,0 +1,68 @@
+#include "proyecto/proyecto_rga.h"
+
+#include "io/fallo_escritura.h"
+#include "io/fichero_atomico.h"
+
+#include <fstream>
+
+namespace trazalia {
+
+namespace {
+
+constexpr const char* ANTERIOR_INTACTO =
+    "Si ya había un fichero con ese nombre, sigue como estaba.";
+
+// A full project file is some 90 MB: read in one block it takes a third of the time it takes
+// character by character.
+std::optional<std::string> leerDeUnaVez(const std::filesystem::path& ruta) {
+    std::error_code error;
+    const auto tamano = std::filesystem::file_size(ruta, error);
+    std::ifstream entrada(ruta, std::ios::binary);
+    if (error || !entrada)
+        return std::nullopt;
+    std::string bytes(tamano, '\0');
+    entrada.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (entrada.gcount() != static_cast<std::streamsize>(bytes.size()))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+ResultadoGuardar guardarProyecto(const std::filesystem::path& ruta,
+                                 const ConjuntoParcelas& conjunto) {
+    const ProyectoCodificado proyecto = codificarProyecto(conjunto);
+    if (!proyecto.problema.empty())
+        return {false,
+                "No se ha grabado el fichero RGA: " + proyecto.problema + ". " + ANTERIOR_INTACTO};
+    if (!escribirFicheroAtomico(ruta, proyecto.bytes))
+        return {false, "No se ha grabado el fichero RGA. " + causaFalloEscritura(ruta) + ". " +
+                           ANTERIOR_INTACTO};
+    return {true, MENSAJE_RGA_GUARDADO};
+}
+
+ResultadoCarga cargarProyecto(const std::filesystem::path& ruta) {
+    const std::string nombre = ruta.filename().string();
+    std::error_code error;
+    if (!std::filesystem::exists(ruta, error))
+        return {std::nullopt,
+                "No existe el fichero «" + ruta.string() + "». No se ha cargado nada."};
+    const std::optional<std::string> bytes =
+        std::filesystem::is_regular_file(ruta, error) ? leerDeUnaVez(ruta) : std::nullopt;
+    if (!bytes)
+        return {std::nullopt,
+                "No se ha podido leer el fichero «" + ruta.string() + "». No se ha cargado nada."};
+    return decodificarProyecto(*bytes, nombre);
+}
+
+std::string rutaRga(std::string_view rutaElegida) {
+    const std::size_t barra = rutaElegida.rfind('/');
+    const std::size_t punto = rutaElegida.rfind('.');
+    const bool enElNombre =
+        punto != std::string_view::npos && (barra == std::string_view::npos || punto > barra);
+    if (!enElNombre)
+        return std::string(rutaElegida) + '.';
+    return std::string(rutaElegida.substr(0, punto + 1));
+}
+
+} // namespace trazalia

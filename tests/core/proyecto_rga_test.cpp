@@ -1,0 +1,324 @@
+#include "proyecto/proyecto_rga.h"
+
+#include "import/lector_dxf.h"
+#include "io/fichero_atomico.h"
+#include "support/proyecto_ejemplo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+using namespace trazalia;
+using trazalia::prueba::BytesRga;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path FIXTURES = fs::path(TRAZALIA_FIXTURES);
+
+ConjuntoParcelas vacio() {
+    ConjuntoParcelas conjunto;
+    conjunto.vaciarConjunto();
+    return conjunto;
+}
+
+ConjuntoParcelas cargar(const std::string& bytes) {
+    ResultadoCarga carga = decodificarProyecto(bytes, "prueba.Rga");
+    EXPECT_EQ(carga.mensaje, "");
+    return carga.conjunto.value_or(vacio());
+}
+
+ConjuntoParcelas idaYVuelta(const ConjuntoParcelas& conjunto) {
+    const ProyectoCodificado proyecto = codificarProyecto(conjunto);
+    EXPECT_EQ(proyecto.problema, "");
+    return cargar(proyecto.bytes);
+}
+
+} // namespace
+
+TEST(ProyectoRgaDisposicion, OneParcelOfThreePointsAndNothingElse) {
+    ConjuntoParcelas conjunto = vacio();
+    conjunto.actual().puntos = {{"1", " 10", " 20"}, {"2", " 11.5", " 20"}, {"3", " 11", " 21"}};
+    BytesRga esperado;
+    esperado.i2(1).i2(0).i2(3);
+    esperado.texto("1").texto("2").texto("3");
+    esperado.texto(" 10").texto(" 11.5").texto(" 11");
+    esperado.texto(" 20").texto(" 20").texto(" 21");
+    for (int campo = 7; campo <= 18; ++campo)
+        esperado.texto("");
+    esperado.i2(0).i2(0).i2(0).texto("").r4(0).i2(0).i2(0).i2(0);
+    EXPECT_EQ(codificarProyecto(conjunto).bytes, esperado.bytes());
+}
+
+// Two parcels so that the order "each field for every parcel before the next field" shows,
+// with every kind of field: an island without points (pair and reference but no points), a
+// parcel whose recinto mark is off although its slot holds a recinto (nothing is written for
+// it), a recinto without points, esPiscina 1 beside the booleans' -1, and letters beyond ASCII.
+TEST(ProyectoRgaDisposicion, EveryFieldInItsPlace) {
+    ConjuntoParcelas conjunto = vacio();
+    conjunto.NumParcelas = 2;
+    conjunto.ampliarConjunto();
+    Parcela& a = conjunto.parcela(1);
+    a.esRefCatastral = true;
+    a.puntos = {{"1", " 1", " 2"}, {"2", " 3", " 4"}};
+    a.refCatastral = "ñº€";
+    a.sistemaReferencia = "S1";
+    a.edificio = {"c1", "f1", "g1", "u1", "i1", "v1", "p1", "s1", "0.2", 0};
+    a.inicioCargados = 2;
+    a.islas = {{1, 2, "I1"}, {3, 2, "vacía"}};
+    a.puntosIslas = {{"1", " 5", " 6"}, {"2", " 7", " 8"}};
+    a.recintos = {{{{"q", " 0", " 0"}}}};
+    a.superficieFijada = 12.5f;
+    a.esEdificio = true;
+    Parcela& b = conjunto.parcela(2);
+    b.puntos = {{"A", " 9", " 10"}};
+    b.identificativo = "id2";
+    b.tieneRecintos = VERDADERO;
+    b.recintos = {{{{"R", " 11", " 12"}}}, {}};
+    b.edificio.esPiscina = 1;
+    conjunto.Peticionario = "Peña";
+    conjunto.NumDecimales = 2;
+
+    BytesRga e;
+    e.i2(2);                                // 1 parcels
+    e.i2(-1).i2(0);                         // 2 esRefCatastral
+    e.i2(2).i2(1);                          // 3 point counts
+    e.texto("1").texto("2").texto("A");     // 4 labels
+    e.texto(" 1").texto(" 3").texto(" 9");  // 5 X
+    e.texto(" 2").texto(" 4").texto(" 10"); // 6 Y
+    e.texto("\xF1\xBA\x80").texto("");      // 7 refCatastral
+    e.texto("").texto("id2");               // 8 identificativo
+    e.texto("S1").texto("");                // 9 sistemaReferencia
+    for (const char* texto : {"c1", "f1", "g1", "u1", "i1", "v1", "p1", "s1"})
+        e.texto(texto).texto(""); // 10-17 building texts
+    e.texto("Pe\xF1"
+            "a");                         // 18 Peticionario
+    e.i2(2).i2(0);                        // 19 inicioCargados
+    e.i2(2).i2(0);                        // 20 island counts
+    e.r4(1).r4(2).r4(3).r4(2);            // 21 ranges
+    e.texto("1").texto(" 5").texto(" 6"); // 22 island points
+    e.texto("2").texto(" 7").texto(" 8");
+    e.i2(0).i2(-1);                         // 23 tieneRecintos
+    e.i2(2).i2(1).i2(0);                    // 24 recinto counts
+    e.texto("R").texto(" 11").texto(" 12"); // 25 recinto points
+    e.texto("0.2").texto("");               // 26 precision
+    e.texto("I1").texto("vac\xED"
+                        "a"); // 27 island references
+    e.r4(12.5f).r4(0);        // 28 superficieFijada
+    e.i2(0).i2(1);            // 29 esPiscina
+    e.i2(-1).i2(0);           // 30 esEdificio
+    e.i2(2);                  // 31 NumDecimales
+    ASSERT_EQ(codificarProyecto(conjunto).bytes, e.bytes());
+
+    a.recintos.clear();
+    prueba::esperarMismoContenido(cargar(e.bytes()), conjunto);
+}
+
+TEST(ProyectoRgaIdaYVuelta, EveryKindOfContentComesBackIdentical) {
+    const ConjuntoParcelas original = prueba::proyectoCompleto();
+    const ConjuntoParcelas leido = idaYVuelta(original);
+    prueba::esperarMismoContenido(leido, original);
+    EXPECT_EQ(leido.ParcelaActual, leido.NumParcelas);
+    EXPECT_EQ(leido.parcela(2).edificio.esPiscina, 1);
+    EXPECT_TRUE(leido.parcela(3).esEdificio);
+}
+
+TEST(ProyectoRgaIdaYVuelta, TheFixtureIsWhatTheWriterMakesAndLoadsBack) {
+    const auto fixture = leerFichero(FIXTURES / prueba::FIXTURE_PROYECTO_COMPLETO);
+    ASSERT_TRUE(fixture);
+    EXPECT_EQ(codificarProyecto(prueba::proyectoCompleto()).bytes, *fixture);
+    prueba::esperarMismoContenido(cargar(*fixture), prueba::proyectoCompleto());
+}
+
+TEST(ProyectoRgaIdaYVuelta, DrawingsReadFromRealFilesComeBackIdentical) {
+    ConjuntoParcelas trescientas = vacio();
+    leerDxfParcelas(trescientas, FIXTURES / "dxf/r2000_300_parcelas.dxf", false);
+    ASSERT_EQ(trescientas.NumParcelas, 300);
+    prueba::esperarMismoContenido(idaYVuelta(trescientas), trescientas);
+
+    ConjuntoParcelas conIslas = vacio();
+    leerDxfParcelas(conIslas, FIXTURES / "dxf/r2000_parcela_islas.dxf", false);
+    leerDxfIslas(conIslas, FIXTURES / "dxf/r2000_parcela_islas.dxf");
+    ASSERT_FALSE(conIslas.actual().islas.empty());
+    prueba::esperarMismoContenido(idaYVuelta(conIslas), conIslas);
+}
+
+// Whatever the loader would refuse, the writer refuses first: a saved project always loads.
+struct DocumentoRechazado {
+    const char* caso;
+    void (*estropear)(ConjuntoParcelas&);
+    const char* problema;
+};
+
+void PrintTo(const DocumentoRechazado& caso, std::ostream* salida) {
+    *salida << caso.caso;
+}
+
+class ProyectoRgaRechazoAlGuardar : public testing::TestWithParam<DocumentoRechazado> {};
+
+TEST_P(ProyectoRgaRechazoAlGuardar, NamesTheParcelAndTheFieldAndWritesNothing) {
+    ConjuntoParcelas conjunto = prueba::proyectoCompleto();
+    GetParam().estropear(conjunto);
+    const ProyectoCodificado proyecto = codificarProyecto(conjunto);
+    EXPECT_EQ(proyecto.problema, GetParam().problema);
+    EXPECT_EQ(proyecto.bytes, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ProyectoRgaRechazoAlGuardar,
+    testing::Values(
+        DocumentoRechazado{
+            "ArrowInAPointX", [](ConjuntoParcelas& c) { c.parcela(2).puntos[2].x = " 4→42000"; },
+            "la X del punto 3 de la parcela 2 lleva el carácter «→» (el 3.º del texto), que no "
+            "existe en Windows-1252, la codificación de los ficheros RGA; cámbielo y vuelva a "
+            "grabar"},
+        DocumentoRechazado{"GreekInAnIslandReference",
+                           [](ConjuntoParcelas& c) { c.parcela(1).islas[1].referencia = "Pozo β"; },
+                           "la referencia de la isla 2 de la parcela 1 lleva el carácter «β» (el "
+                           "6.º del texto), que no existe en Windows-1252, la codificación de los "
+                           "ficheros RGA; cámbielo y vuelva a grabar"},
+        DocumentoRechazado{
+            "EmojiInARecintoLabel",
+            [](ConjuntoParcelas& c) { c.parcela(2).recintos[1].puntos[3].numero = "4😀"; },
+            "el número del punto 4 del recinto 2 de la parcela 2 lleva el carácter «😀» (el 2.º "
+            "del texto), que no existe en Windows-1252, la codificación de los ficheros RGA; "
+            "cámbielo y vuelva a grabar"},
+        DocumentoRechazado{"CyrillicInTheRequester",
+                           [](ConjuntoParcelas& c) { c.Peticionario = "Иван"; },
+                           "el peticionario lleva el carácter «И» (el 1.º del texto), que no "
+                           "existe en Windows-1252, la codificación de los ficheros RGA; "
+                           "cámbielo y vuelva a grabar"},
+        DocumentoRechazado{"BrokenUtf8InAnIslandPoint",
+                           [](ConjuntoParcelas& c) { c.parcela(1).puntosIslas[4].y = "\xC3"; },
+                           "la Y del punto 5 de las islas de la parcela 1 lleva el carácter «\xC3» "
+                           "(el 1.º del texto), que no existe en Windows-1252, la codificación de "
+                           "los ficheros RGA; cámbielo y vuelva a grabar"},
+        DocumentoRechazado{"TooManyPoints",
+                           [](ConjuntoParcelas& c) { c.parcela(3).puntos.resize(MAX_PUNTOS + 1); },
+                           "el número de puntos de la parcela 3 es 5001 y debe estar entre 0 y "
+                           "5000"},
+        DocumentoRechazado{"TooManyIslands",
+                           [](ConjuntoParcelas& c) { c.parcela(2).islas.resize(MAX_ISLAS + 1); },
+                           "el número de islas de la parcela 2 es 301 y debe estar entre 0 y 300"},
+        DocumentoRechazado{"IslandBeyondItsPoints",
+                           [](ConjuntoParcelas& c) { c.parcela(1).islas[1].fin = 8; },
+                           "los puntos de las islas de la parcela 1 son 7 y los rangos de sus "
+                           "islas llegan al punto 8"},
+        DocumentoRechazado{"IslandsSharingPoints",
+                           [](ConjuntoParcelas& c) { c.parcela(1).islas[1].inicio = 4; },
+                           "la isla 2 de la parcela 1 va del punto 4 al 7 de las islas, y comparte "
+                           "puntos con otra isla anterior"},
+        DocumentoRechazado{"IslandRangeNotWhole",
+                           [](ConjuntoParcelas& c) { c.parcela(1).islas[0].fin = 3.5f; },
+                           "la isla 1 de la parcela 1 va del punto 1 al 3.5 de las islas, y debe "
+                           "ir de un número entero a otro entre 1 y 5000"},
+        DocumentoRechazado{"TooManyRecintos",
+                           [](ConjuntoParcelas& c) { c.parcela(2).recintos.resize(11); },
+                           "el número de recintos de la parcela 2 es 11 y debe estar entre 0 y 10"},
+        DocumentoRechazado{
+            "RecintoTooLong",
+            [](ConjuntoParcelas& c) { c.parcela(2).recintos[2].puntos.resize(2001); },
+            "el número de puntos del recinto 3 de la parcela 2 es 2001 y debe estar entre 0 y "
+            "2000"},
+        DocumentoRechazado{"RecintoMarkNeitherTrueNorFalse",
+                           [](ConjuntoParcelas& c) { c.parcela(3).tieneRecintos = 1; },
+                           "la marca de recintos de la parcela 3 es 1 y debe ser -1 o 0"},
+        DocumentoRechazado{"PoolMarkAsBoolean",
+                           [](ConjuntoParcelas& c) { c.parcela(2).edificio.esPiscina = -1; },
+                           "la marca de piscina de la parcela 2 es -1 y debe ser 0 o 1"},
+        DocumentoRechazado{"DecimalsOption", [](ConjuntoParcelas& c) { c.NumDecimales = 1; },
+                           "el número de decimales es 1 y debe ser 0, 2 o 3"},
+        DocumentoRechazado{"DeclaredAreaNotANumber",
+                           [](ConjuntoParcelas& c) {
+                               c.parcela(1).superficieFijada =
+                                   std::numeric_limits<float>::quiet_NaN();
+                           },
+                           "la superficie declarada de la parcela 1 no es un número"},
+        DocumentoRechazado{"TextTooLong",
+                           [](ConjuntoParcelas& c) { c.parcela(4).identificativo.resize(32768); },
+                           "el identificativo de la parcela 4 tiene 32768 caracteres y un "
+                           "fichero RGA admite 32767"}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+class ProyectoRgaGuardar : public testing::Test {
+protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("trazalia-rga-" +
+                    std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    fs::path carpeta_;
+};
+
+TEST_F(ProyectoRgaGuardar, ANameWithoutDotIsSavedWithTheExtensionAndLoadsBack) {
+    const fs::path ruta = rutaRga((carpeta_ / "finca").string()) + "Rga";
+    const ResultadoGuardar guardado = guardarProyecto(ruta, prueba::proyectoCompleto());
+    EXPECT_TRUE(guardado.guardado);
+    EXPECT_EQ(guardado.mensaje, "Fichero RGA guardado");
+    ASSERT_TRUE(fs::exists(carpeta_ / "finca.Rga"));
+    const ResultadoCarga carga = cargarProyecto(carpeta_ / "finca.Rga");
+    ASSERT_TRUE(carga.conjunto) << carga.mensaje;
+    prueba::esperarMismoContenido(*carga.conjunto, prueba::proyectoCompleto());
+}
+
+TEST_F(ProyectoRgaGuardar, SavingOverAnEarlierFileLeavesTheCurrentDocument) {
+    const fs::path ruta = carpeta_ / "finca.Rga";
+    ASSERT_TRUE(guardarProyecto(ruta, prueba::proyectoCompleto()).guardado);
+    ConjuntoParcelas otro = vacio();
+    otro.actual().puntos = {{"1", " 1", " 1"}};
+    ASSERT_TRUE(guardarProyecto(ruta, otro).guardado);
+    const ResultadoCarga carga = cargarProyecto(ruta);
+    ASSERT_TRUE(carga.conjunto) << carga.mensaje;
+    prueba::esperarMismoContenido(*carga.conjunto, otro);
+}
+
+TEST_F(ProyectoRgaGuardar, ARefusedDocumentLeavesTheEarlierFileAndSaysSo) {
+    const fs::path ruta = carpeta_ / "finca.Rga";
+    ASSERT_TRUE(guardarProyecto(ruta, prueba::proyectoCompleto()).guardado);
+    const auto antes = leerFichero(ruta);
+    ConjuntoParcelas conjunto = prueba::proyectoCompleto();
+    conjunto.parcela(3).refCatastral = "1234567AB1234C0001X≠";
+    const ResultadoGuardar guardado = guardarProyecto(ruta, conjunto);
+    EXPECT_FALSE(guardado.guardado);
+    EXPECT_EQ(guardado.mensaje,
+              "No se ha grabado el fichero RGA: la referencia catastral de la parcela 3 lleva el "
+              "carácter «≠» (el 20.º del texto), que no existe en Windows-1252, la codificación "
+              "de los ficheros RGA; cámbielo y vuelva a grabar. Si ya había un fichero con ese "
+              "nombre, sigue como estaba.");
+    EXPECT_EQ(leerFichero(ruta), antes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), {}), 1);
+}
+
+TEST_F(ProyectoRgaGuardar, AFailedWriteLeavesWhatStoodThereAndSaysSo) {
+    // A folder standing where the file should go makes the write fail, even for root.
+    const fs::path ruta = carpeta_ / "finca.Rga";
+    fs::create_directories(ruta / "dentro");
+    const ResultadoGuardar guardado = guardarProyecto(ruta, prueba::proyectoCompleto());
+    EXPECT_FALSE(guardado.guardado);
+    EXPECT_EQ(guardado.mensaje, "No se ha grabado el fichero RGA. Ya existe una carpeta con el "
+                                "nombre " +
+                                    ruta.string() +
+                                    ". Si ya había un fichero con ese nombre, sigue como estaba.");
+    EXPECT_TRUE(fs::is_directory(ruta / "dentro"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), {}), 1);
+}
+
+TEST(ProyectoRgaRuta, TheSaveNameKeepsItsLastDotInTheFileName) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"/obra/finca.Txt", "/obra/finca."},
+        {"/obra/finca", "/obra/finca."},
+        {"/obra/finca.Rga", "/obra/finca."},
+        {"/obra/finca.v2.Rga", "/obra/finca.v2."},
+        {"/obra/finca.", "/obra/finca."},
+        {"/home/ana.lopez/finca", "/home/ana.lopez/finca."},
+        {"finca", "finca."},
+    };
+    for (const auto& [elegida, esperada] : casos)
+        EXPECT_EQ(rutaRga(elegida), esperada) << elegida;
+}
