@@ -16,9 +16,9 @@
 
 #include <functional>
 
-namespace {
+#include "ventana/twips.h"
 
-constexpr int TWIPS_PULGADA = 1440;
+namespace {
 
 // The window as it was designed, in twips: its size, the box and the button.
 constexpr int ANCHO_DISENIO = 12570;
@@ -159,7 +159,7 @@ void FormRich::crearControles() {
 }
 
 int FormRich::px(int twips) const {
-    return qRound(twips * logicalDpiX() / double(TWIPS_PULGADA));
+    return pixelesDeTwips(*this, twips);
 }
 
 void FormRich::colocarDisenio() {

@@ -12,25 +12,15 @@
 #include <QPushButton>
 #include <QScreen>
 
-// The window was designed in twips (1440 an inch); positions convert at the screen's logical
-// resolution, so 15 twips make a pixel at 96 dpi. Controls inside a frame are placed from the
-// frame's corner.
+#include "ventana/twips.h"
+
+// Controls inside a frame are placed from the frame's corner.
 
 namespace {
 
 constexpr int ANCHO_DISENIO = 7200;
 constexpr int ALTO_DISENIO = 6720;
-constexpr int TWIPS_PULGADA = 1440;
-
-struct Lugar {
-    const char* nombre;
-    int izquierda;
-    int arriba;
-    int ancho;
-    int alto;
-};
-
-constexpr Lugar LUGARES[] = {
+constexpr LugarTwips LUGARES[] = {
     {"Titulo", 120, 120, 6960, 360},
     {"Label8", 240, 600, 2760, 285},
     {"Label9", 3120, 600, 3960, 285},
@@ -187,11 +177,11 @@ void FormEdificio::crearMarcoOtrosDatos() {
 }
 
 int FormEdificio::px(int twips) const {
-    return qRound(twips * logicalDpiX() / double(TWIPS_PULGADA));
+    return pixelesDeTwips(*this, twips);
 }
 
 void FormEdificio::colocarDisenio() {
-    for (const Lugar& lugar : LUGARES)
+    for (const LugarTwips& lugar : LUGARES)
         control<QWidget>(lugar.nombre)
             ->setGeometry(px(lugar.izquierda), px(lugar.arriba), px(lugar.ancho), px(lugar.alto));
     auto* calendario = control<QCalendarWidget>("calendario");

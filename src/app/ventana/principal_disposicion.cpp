@@ -1,26 +1,15 @@
 #include "ventana/principal.h"
 
+#include "ventana/twips.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-
-// The window was designed in twips (1440 an inch); positions convert at the screen's logical
-// resolution, so 15 twips make a pixel at 96 dpi.
 
 namespace {
 
 constexpr int ANCHO_DISENIO = 15045;
 constexpr int ALTO_DISENIO = 10425;
-constexpr int TWIPS_PULGADA = 1440;
-
-struct Lugar {
-    const char* nombre;
-    int izquierda;
-    int arriba;
-    int ancho;
-    int alto;
-};
-
-constexpr Lugar LUGARES[] = {
+constexpr LugarTwips LUGARES[] = {
     // top band
     {"Titulo", 1500, 120, 12000, 360},
     {"MarcoModo", 360, 1080, 2700, 330},
@@ -85,11 +74,11 @@ constexpr Lugar LUGARES[] = {
 } // namespace
 
 int Principal::px(int twips) const {
-    return qRound(twips * logicalDpiX() / double(TWIPS_PULGADA));
+    return pixelesDeTwips(*this, twips);
 }
 
 int Principal::twips(int pixeles) const {
-    return qRound(pixeles * double(TWIPS_PULGADA) / logicalDpiX());
+    return twipsDePixeles(*this, pixeles);
 }
 
 void Principal::colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
@@ -97,7 +86,7 @@ void Principal::colocar(QWidget* control, int izquierda, int arriba, int ancho, 
 }
 
 void Principal::colocarDisenio() {
-    for (const Lugar& lugar : LUGARES)
+    for (const LugarTwips& lugar : LUGARES)
         colocar(control<QWidget>(lugar.nombre), lugar.izquierda, lugar.arriba, lugar.ancho,
                 lugar.alto);
     resize(px(ANCHO_DISENIO), px(ALTO_DISENIO));

@@ -10,24 +10,9 @@ namespace trazalia {
 
 namespace {
 
-// A folder of that name opens as an empty stream here; it must count as missing.
-std::optional<std::string> leerDeCarpetas(std::span<const std::filesystem::path> carpetas,
-                                          std::string_view nombre) {
-    for (const std::filesystem::path& carpeta : carpetas) {
-        const std::filesystem::path ruta = carpeta / nombre;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(ruta, error)) {
-            if (auto contenido = leerFichero(ruta)) {
-                return contenido;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 std::vector<std::string> leerPlantilla(std::span<const std::filesystem::path> carpetas,
                                        std::string_view nombre, std::vector<std::string>& avisos) {
-    const std::optional<std::string> contenido = leerDeCarpetas(carpetas, nombre);
+    const std::optional<std::string> contenido = leerDePrimeraCarpeta(carpetas, nombre);
     if (!contenido) {
         avisos.push_back(mensajePlantillaAusente(nombre));
         return {};
@@ -57,7 +42,7 @@ PlantillasEdificio leerPlantillasEdificio(std::span<const std::filesystem::path>
     if (!esPiscina) {
         plantillas.cuerpoArriba = leerPlantilla(carpetas, PLANTILLA_CUERPO_ARRIBA, avisos);
         plantillas.cuerpoAbajo = leerPlantilla(carpetas, PLANTILLA_CUERPO_ABAJO, avisos);
-        if (!leerDeCarpetas(carpetas, PLANTILLA_PIE)) {
+        if (!leerDePrimeraCarpeta(carpetas, PLANTILLA_PIE)) {
             avisos.push_back(mensajePlantillaAusente(PLANTILLA_PIE));
         }
     }

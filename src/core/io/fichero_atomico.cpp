@@ -48,4 +48,17 @@ std::optional<std::string> leerFichero(const std::filesystem::path& ruta) {
     return contenido;
 }
 
+std::optional<std::string> leerDePrimeraCarpeta(std::span<const std::filesystem::path> carpetas,
+                                                std::string_view nombre) {
+    for (const std::filesystem::path& carpeta : carpetas) {
+        const std::filesystem::path ruta = carpeta / nombre;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(ruta, error)) {
+            if (auto contenido = leerFichero(ruta))
+                return contenido;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace trazalia

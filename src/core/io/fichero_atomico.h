@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,10 @@ namespace trazalia {
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> leerFichero(const std::filesystem::path& ruta);
+
+// The file of that name in the first of the folders that holds it as a readable file (a folder
+// of that name counts as missing), or nothing.
+std::optional<std::string> leerDePrimeraCarpeta(std::span<const std::filesystem::path> carpetas,
+                                                std::string_view nombre);
 
 } // namespace trazalia

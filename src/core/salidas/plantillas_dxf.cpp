@@ -10,26 +10,11 @@ namespace trazalia {
 
 namespace {
 
-// A folder of the template's name opens as an empty stream; it must count as missing.
-std::optional<std::string> contenidoPlantilla(std::span<const std::filesystem::path> carpetas,
-                                              std::string_view nombre) {
-    for (const std::filesystem::path& carpeta : carpetas) {
-        const std::filesystem::path ruta = carpeta / nombre;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(ruta, error)) {
-            if (auto contenido = leerFichero(ruta)) {
-                return contenido;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // The messages name the templates as the program always has, with a capital T.
 std::vector<std::string> leerPlantillaDxf(std::span<const std::filesystem::path> carpetas,
                                           std::string_view nombre, std::string_view nombreEnMensaje,
                                           std::vector<Aviso>& avisos) {
-    const std::optional<std::string> contenido = contenidoPlantilla(carpetas, nombre);
+    const std::optional<std::string> contenido = leerDePrimeraCarpeta(carpetas, nombre);
     if (!contenido) {
         avisos.push_back({mensajePlantillaAusente(nombreEnMensaje), "", Aviso::Tipo::Normal});
         return {};
