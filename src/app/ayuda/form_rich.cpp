@@ -1,13 +1,12 @@
 #include "ayuda/form_rich.h"
 
 #include "ayuda/lector_rtf.h"
+#include "ventana/centrar.h"
 #include "ventana/fuente_programa.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCharFormat>
@@ -145,7 +144,7 @@ FormRich::FormRich(const QStringList& carpetasPrograma, QWidget* padre)
     setFont(fuentePrograma(12));
     crearControles();
     colocarDisenio();
-    centrarEnPantalla();
+    centrarEnPantalla(*this);
     cargar(carpetasPrograma);
 }
 
@@ -169,15 +168,6 @@ void FormRich::colocarDisenio() {
     findChild<QTextBrowser*>(QStringLiteral("RichTextBox"))->setGeometry(enPixeles(CAJA_DISENIO));
     findChild<QPushButton*>(QStringLiteral("BotonSalir"))->setGeometry(enPixeles(BOTON_DISENIO));
     resize(px(ANCHO_DISENIO), px(ALTO_DISENIO));
-}
-
-void FormRich::centrarEnPantalla() {
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    QRect marco = frameGeometry();
-    marco.moveCenter(pantalla->availableGeometry().center());
-    move(marco.topLeft());
 }
 
 void FormRich::cargar(const QStringList& carpetasPrograma) {

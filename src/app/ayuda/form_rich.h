@@ -27,7 +27,6 @@ protected:
 private:
     void crearControles();
     void colocarDisenio();
-    void centrarEnPantalla();
     void cargar(const QStringList& carpetasPrograma);
     void aplicarDisposicion();
     int px(int twips) const;

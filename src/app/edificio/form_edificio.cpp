@@ -2,6 +2,7 @@
 
 #include "edificio/codigos_edificio.h"
 #include "edificio/precision_edificio.h"
+#include "ventana/centrar.h"
 #include "ventana/fuente_programa.h"
 
 #include <QCalendarWidget>
@@ -69,7 +70,7 @@ FormEdificio::FormEdificio(Plataforma plataforma, trazalia::ConjuntoParcelas& co
 }
 
 void FormEdificio::cargar(const QString& referencia, const QString& sistemaReferencia) {
-    centrarEnPantalla();
+    centrarEnPantalla(*this);
     control<QLabel>("Titulo")->setText(QStringLiteral("Datos complementarios parcela Nº ") +
                                        QLatin1Char(' ') + QString::number(parcela_));
     control<QLabel>("Label9")->setText(referencia);

@@ -37,7 +37,6 @@ private:
     void crearMarcoOtrosDatos();
     void colocarDisenio();
     int px(int twips) const;
-    void centrarEnPantalla();
     void conectarEventos();
 
     // Showing and reading the parcel's data

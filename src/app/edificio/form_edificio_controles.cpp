@@ -6,11 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "ventana/twips.h"
 
@@ -187,13 +185,4 @@ void FormEdificio::colocarDisenio() {
     auto* calendario = control<QCalendarWidget>("calendario");
     calendario->resize(calendario->sizeHint());
     setFixedSize(px(ANCHO_DISENIO), px(ALTO_DISENIO));
-}
-
-void FormEdificio::centrarEnPantalla() {
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    QRect marco = frameGeometry();
-    marco.moveCenter(pantalla->availableGeometry().center());
-    move(marco.topLeft());
 }

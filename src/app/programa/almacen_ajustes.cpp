@@ -1,6 +1,7 @@
 #include "programa/almacen_ajustes.h"
 
 #include "io/fichero_atomico.h"
+#include "programa/ruta_local.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,10 +11,6 @@ namespace {
 bool carpetaEscribible(const QString& carpeta) {
     const QFileInfo info(carpeta);
     return info.isDir() && info.isWritable();
-}
-
-std::filesystem::path rutaLocal(const QString& ruta) {
-    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
 }
 
 } // namespace

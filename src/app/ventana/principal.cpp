@@ -4,6 +4,7 @@
 #include "model/numeros.h"
 #include "programa/almacen_ajustes.h"
 #include "rejilla/rejilla_puntos.h"
+#include "ventana/centrar.h"
 #include "ventana/fuente_programa.h"
 #include "ventana/textos_principal.h"
 
@@ -51,7 +52,7 @@ Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
 Principal::~Principal() = default;
 
 void Principal::cargar() {
-    centrarEnPantalla();
+    centrarEnPantalla(*this);
     mostrarAjustes();
     control<QComboBox>("ComboReferencia")->addItems(SISTEMAS_REFERENCIA);
     control<QComboBox>("ComboReferencia")->setCurrentIndex(-1);

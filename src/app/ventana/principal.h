@@ -89,7 +89,6 @@ private:
     QRect twipsDe(const QWidget* control) const;
     void moverIzquierda(const char* nombre, int izquierda);
     void moverArriba(const char* nombre, int arriba);
-    void centrarEnPantalla();
 
     // Options
     void alElegirModo(bool edificio);

@@ -2,9 +2,6 @@
 
 #include "ventana/twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace {
 
 constexpr int ANCHO_DISENIO = 15045;
@@ -91,15 +88,6 @@ void Principal::colocarDisenio() {
                 lugar.alto);
     resize(px(ANCHO_DISENIO), px(ALTO_DISENIO));
     aplicarDisposicion();
-}
-
-void Principal::centrarEnPantalla() {
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    QRect marco = frameGeometry();
-    marco.moveCenter(pantalla->availableGeometry().center());
-    move(marco.topLeft());
 }
 
 // The design's window size is the working area here: the desktop draws its own border and

@@ -6,6 +6,7 @@
 #include "gml/gml_edificio.h"
 #include "gml/gml_parcela.h"
 #include "gml/sistema_referencia.h"
+#include "programa/ruta_local.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -15,10 +16,6 @@
 #include <QRadioButton>
 
 namespace {
-
-std::filesystem::path rutaLocal(const QString& ruta) {
-    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
-}
 
 // The chosen path without the extension of its file name; a point in a folder name stays.
 QString sinExtension(const QString& ruta) {

@@ -4,6 +4,7 @@
 #include "import/lector_dxf.h"
 #include "import/lector_puntos.h"
 #include "model/numeros.h"
+#include "programa/ruta_local.h"
 #include "rejilla/modelo_rejilla.h"
 #include "rejilla/rejilla_puntos.h"
 #include "ventana/textos_principal.h"
@@ -15,14 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-std::filesystem::path rutaLocal(const QString& ruta) {
-    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
-}
-
-} // namespace
 
 void Principal::importarDibujo() {
     quitarSeleccion();

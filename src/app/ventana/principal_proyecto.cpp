@@ -1,6 +1,7 @@
 #include "ventana/principal.h"
 
 #include "model/numeros.h"
+#include "programa/ruta_local.h"
 #include "proyecto/proyecto_rga.h"
 #include "rejilla/rejilla_puntos.h"
 #include "ventana/textos_principal.h"
@@ -12,14 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-std::filesystem::path rutaLocal(const QString& ruta) {
-    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
-}
-
-} // namespace
 
 void Principal::grabarRga() {
     quitarSeleccion();

@@ -3,6 +3,7 @@
 #include "ayuda/form_rich.h"
 #include "hoja/exportar_hoja.h"
 #include "listado/impresion_listado.h"
+#include "programa/ruta_local.h"
 #include "rejilla/rejilla_puntos.h"
 #include "salidas/dxf_escritura.h"
 #include "salidas/fichero_puntos.h"
@@ -15,14 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-std::filesystem::path rutaLocal(const QString& ruta) {
-    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
-}
-
-} // namespace
 
 // The listing goes to a workbook opened in the desktop's spreadsheet application. The program
 // shows no box for it; when nothing opens the workbook, the status line says where it is.
