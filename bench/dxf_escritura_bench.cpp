@@ -1,44 +1,24 @@
 // Both drawings of the fullest document, 300 parcels of 4999 points, must be made and on disk
 // in under a second together.
-#include "model/numeros.h"
+#include "documento_lleno.h"
 #include "salidas/contenido_dxf.h"
 #include "salidas/dxf_escritura.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace trazalia {
 namespace {
 
-constexpr int PUNTOS_POR_PARCELA = 4999;
-
 const std::vector<std::filesystem::path> PLANTILLAS = {std::filesystem::path(TRAZALIA_FIXTURES) /
                                                        ".." / ".." / "shipped"};
 
-// Wobbly rings of UTM coordinates with 3 decimals, as the readers store them, side by side.
+// The largest document, its last parcel current as after a drawing is read.
 ConjuntoParcelas conjuntoLleno() {
-    std::mt19937 azar(1);
-    std::uniform_real_distribution<double> temblor(0.9, 1.1);
-    ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = MAX_PARCELAS;
-    conjunto.ampliarConjunto();
-    for (int i = 1; i <= MAX_PARCELAS; ++i) {
-        Parcela& parcela = conjunto.parcela(i);
-        const double cx = 440000 + 500.0 * (i % 20);
-        const double cy = 4474000 + 500.0 * (i / 20);
-        for (int k = 0; k < PUNTOS_POR_PARCELA; ++k) {
-            const double angulo = 6.283185307179586 * k / PUNTOS_POR_PARCELA;
-            const double r = 200 * temblor(azar);
-            parcela.puntos.push_back({std::to_string(k + 1),
-                                      textoNumero(redondear(cx + r * std::cos(angulo), 3)),
-                                      textoNumero(redondear(cy + r * std::sin(angulo), 3))});
-        }
-    }
+    ConjuntoParcelas conjunto = documentoLleno();
     conjunto.ParcelaActual = MAX_PARCELAS;
     return conjunto;
 }

@@ -1,43 +1,25 @@
 // The general file of the fullest document: 300 parcels of 4999 points must be made and
 // written in under a second, at 100 MB of GML a second or more.
+#include "documento_lleno.h"
 #include "gml/escritura_gml.h"
 #include "gml/gml_parcela.h"
-#include "model/numeros.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
-#include <random>
 #include <string>
 
 namespace trazalia {
 namespace {
 
-constexpr int PUNTOS_POR_PARCELA = 4999;
 constexpr MarcaTiempo MARCA{2024, 3, 5, 9, 7, 3};
 
-// Wobbly rings of UTM coordinates with 3 decimals, as the readers store them, side by side.
+// The largest document, each parcel named by a local identifier.
 ConjuntoParcelas conjuntoLleno() {
-    std::mt19937 azar(1);
-    std::uniform_real_distribution<double> temblor(0.9, 1.1);
-    ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = MAX_PARCELAS;
-    conjunto.ampliarConjunto();
+    ConjuntoParcelas conjunto = documentoLleno();
     for (int i = 1; i <= MAX_PARCELAS; ++i) {
-        Parcela& parcela = conjunto.parcela(i);
-        parcela.esRefCatastral = false;
-        parcela.identificativo = "FINCA-" + std::to_string(i);
-        parcela.sistemaReferencia = "ETRS89 HUSO 30";
-        const double cx = 440000 + 500.0 * (i % 20);
-        const double cy = 4474000 + 500.0 * (i / 20);
-        for (int k = 0; k < PUNTOS_POR_PARCELA; ++k) {
-            const double angulo = 6.283185307179586 * k / PUNTOS_POR_PARCELA;
-            const double r = 200 * temblor(azar);
-            parcela.puntos.push_back({std::to_string(k + 1),
-                                      textoNumero(redondear(cx + r * std::cos(angulo), 3)),
-                                      textoNumero(redondear(cy + r * std::sin(angulo), 3))});
-        }
+        conjunto.parcela(i).esRefCatastral = false;
+        conjunto.parcela(i).identificativo = "FINCA-" + std::to_string(i);
     }
     return conjunto;
 }

@@ -1,44 +1,25 @@
 // The project file of the fullest document: 300 parcels of 4999 points, about 90 MB, must be
 // saved and loaded in under half a second each, file on disk included.
-#include "model/numeros.h"
+#include "documento_lleno.h"
 #include "proyecto/proyecto_rga.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
-#include <random>
 #include <string>
 
 namespace trazalia {
 namespace {
 
-constexpr int PUNTOS_POR_PARCELA = 4999;
-
-// Wobbly rings of UTM coordinates with 3 decimals, as the readers store them, with names and
-// building data as the user fills them in.
+// The largest document, with names and building data as the user fills them in.
 ConjuntoParcelas conjuntoLleno() {
-    std::mt19937 azar(1);
-    std::uniform_real_distribution<double> temblor(0.9, 1.1);
-    ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = MAX_PARCELAS;
-    conjunto.ampliarConjunto();
+    ConjuntoParcelas conjunto = documentoLleno();
     for (int i = 1; i <= MAX_PARCELAS; ++i) {
         Parcela& parcela = conjunto.parcela(i);
         parcela.refCatastral = "9872023VH5797S0001WX";
         parcela.identificativo = "Finca de la Peña nº " + std::to_string(i);
-        parcela.sistemaReferencia = "ETRS89 HUSO 30";
         parcela.edificio = {"functional", "2001-05-17", "2003-01-30", "1_residential", "12",
                             "8",          "3",          "1500",       "0.2",           0};
-        const double cx = 440000 + 500.0 * (i % 20);
-        const double cy = 4474000 + 500.0 * (i / 20);
-        for (int k = 0; k < PUNTOS_POR_PARCELA; ++k) {
-            const double angulo = 6.283185307179586 * k / PUNTOS_POR_PARCELA;
-            const double r = 200 * temblor(azar);
-            parcela.puntos.push_back({std::to_string(k + 1),
-                                      textoNumero(redondear(cx + r * std::cos(angulo), 3)),
-                                      textoNumero(redondear(cy + r * std::sin(angulo), 3))});
-        }
     }
     return conjunto;
 }
