@@ -50,25 +50,6 @@ bool esSustitutoBajo(char32_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-void anadirUtf8(std::string& destino, char32_t c) {
-    auto byte = [&](char32_t b) { destino.push_back(static_cast<char>(b)); };
-    if (c < 0x80) {
-        byte(c);
-    } else if (c < 0x800) {
-        byte(0xC0 | (c >> 6));
-        byte(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        byte(0xE0 | (c >> 12));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    } else {
-        byte(0xF0 | (c >> 18));
-        byte(0x80 | ((c >> 12) & 0x3F));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    }
-}
-
 int acotar(std::optional<int> parametro, int minimo, int maximo) {
     return std::clamp(parametro.value_or(0), minimo, maximo);
 }

@@ -18,21 +18,6 @@ bool esDeTabla(char32_t c) {
     return c >= 0x80 && c <= 0x9F;
 }
 
-void anadirUtf8(std::string& destino, char32_t c) {
-    auto byte = [&](char32_t b) { destino.push_back(static_cast<char>(b)); };
-    if (c < 0x80) {
-        byte(c);
-    } else if (c < 0x800) {
-        byte(0xC0 | (c >> 6));
-        byte(0x80 | (c & 0x3F));
-    } else {
-        // Every character of the table lies below U+10000.
-        byte(0xE0 | (c >> 12));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    }
-}
-
 bool esContinuacion(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
@@ -81,6 +66,25 @@ std::size_t leerUtf8(std::string_view texto, char32_t& caracter) {
 }
 
 } // namespace
+
+void anadirUtf8(std::string& destino, char32_t c) {
+    auto byte = [&](char32_t b) { destino.push_back(static_cast<char>(b)); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | (c >> 6));
+        byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte(0xE0 | (c >> 12));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xF0 | (c >> 18));
+        byte(0x80 | ((c >> 12) & 0x3F));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    }
+}
 
 char32_t caracterAnsi(unsigned char codigo) {
     return esDeTabla(codigo) ? TABLA_80_9F[codigo - 0x80] : codigo;

@@ -17,6 +17,9 @@ std::string utf8AAnsi(std::string_view utf8);
 // Windows-1252 code of one Unicode character, or -1 when it has none.
 int codigoAnsi(char32_t caracter);
 
+// Appends one character in UTF-8.
+void anadirUtf8(std::string& destino, char32_t caracter);
+
 // Unicode character of one Windows-1252 code (0..255).
 char32_t caracterAnsi(unsigned char codigo);
 

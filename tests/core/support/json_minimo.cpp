@@ -1,5 +1,7 @@
 #include "support/json_minimo.h"
 
+#include "model/texto_ansi.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -147,7 +149,7 @@ private:
             posicion_ += 2;
             codigo = 0x10000 + ((codigo - 0xD800) << 10) + (leerCuatroHex() - 0xDC00);
         }
-        anadirUtf8(codigo, texto);
+        trazalia::anadirUtf8(texto, codigo);
     }
 
     char32_t leerCuatroHex() {
@@ -158,25 +160,6 @@ private:
             fallo("escape \\u mal formado");
         posicion_ += 4;
         return valor;
-    }
-
-    static void anadirUtf8(char32_t c, std::string& texto) {
-        auto byte = [&](char32_t b) { texto += static_cast<char>(b); };
-        if (c < 0x80) {
-            byte(c);
-        } else if (c < 0x800) {
-            byte(0xC0 | (c >> 6));
-            byte(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            byte(0xE0 | (c >> 12));
-            byte(0x80 | ((c >> 6) & 0x3F));
-            byte(0x80 | (c & 0x3F));
-        } else {
-            byte(0xF0 | (c >> 18));
-            byte(0x80 | ((c >> 12) & 0x3F));
-            byte(0x80 | ((c >> 6) & 0x3F));
-            byte(0x80 | (c & 0x3F));
-        }
     }
 
     static Json conValor(bool booleano) {
