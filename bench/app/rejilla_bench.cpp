@@ -1,8 +1,8 @@
 // A refresh of the point grid for a parcel near the point limit: the grid is cleared, the
 // parcel listed and the view repainted on screen, as after every point command. It shares a
 // frame of about 16 ms with the area and the drawing, so it should stay well under 8 ms.
+#include "edicion/estado_seleccion.h"
 #include "model/conjunto_parcelas.h"
-#include "rejilla/estado_seleccion.h"
 #include "rejilla/rejilla_puntos.h"
 
 #include "soporte_bench.h"
@@ -58,8 +58,8 @@ void BM_RefrescoRejilla(benchmark::State& estado) {
     ContadorPintados contador;
     vista.viewport()->installEventFilter(&contador);
     const trazalia::ConjuntoParcelas conjunto = parcelaGrande();
-    EstadoSeleccion seleccion;
-    seleccion.peticionDesplazamiento = PeticionDesplazamiento::Arriba;
+    trazalia::EstadoSeleccion seleccion;
+    seleccion.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
     const int decimales = static_cast<int>(estado.range(0));
 
     for (auto _ : estado) {

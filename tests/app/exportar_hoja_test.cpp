@@ -1,8 +1,8 @@
 // The spreadsheet export: the workbook read back with openpyxl against the grid it copied, where
 // it is left, and which file the desktop is asked to open.
+#include "edicion/estado_seleccion.h"
 #include "hoja/exportar_hoja.h"
 #include "model/conjunto_parcelas.h"
-#include "rejilla/estado_seleccion.h"
 #include "rejilla/modelo_rejilla.h"
 #include "rejilla/rejilla_puntos.h"
 #include "support/dialogos_guionados.h"
@@ -196,7 +196,7 @@ struct Prueba {
     QTableView vista;
     RejillaPuntos rejilla;
     trazalia::ConjuntoParcelas conjunto;
-    EstadoSeleccion estado;
+    trazalia::EstadoSeleccion estado;
     QTemporaryDir temporal;
     QString carpeta; // not there until the first export
     EscritorioGuionado escritorio;

@@ -1,7 +1,7 @@
 // The point grid: what it lists for a parcel, its recintos and its islands, how it formats
 // coordinates, how many rows it keeps, where it scrolls and how it marks a row.
+#include "edicion/estado_seleccion.h"
 #include "model/conjunto_parcelas.h"
-#include "rejilla/estado_seleccion.h"
 #include "rejilla/formato_coordenadas.h"
 #include "rejilla/modelo_rejilla.h"
 #include "rejilla/rejilla_puntos.h"
@@ -13,7 +13,7 @@
 
 #include <string>
 
-Q_DECLARE_METATYPE(PeticionDesplazamiento)
+Q_DECLARE_METATYPE(trazalia::PeticionDesplazamiento)
 
 namespace {
 
@@ -76,7 +76,7 @@ struct Prueba {
     RejillaPuntos rejilla;
     QAbstractItemModelTester verificador; // every change the model announces is consistent
     trazalia::ConjuntoParcelas conjunto;
-    EstadoSeleccion estado;
+    trazalia::EstadoSeleccion estado;
 };
 
 } // namespace
@@ -365,7 +365,7 @@ private slots:
         QFETCH(int, filaSuperior);
         Prueba prueba;
         prueba.parcela().puntos = puntos(100);
-        prueba.estado.peticionDesplazamiento = PeticionDesplazamiento::Arriba;
+        prueba.estado.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
         prueba.llenar();
         prueba.rejilla.reglaPagina(posicion);
         QCOMPARE(prueba.rejilla.filaSuperior(), filaSuperior);
@@ -374,15 +374,17 @@ private slots:
     }
 
     void desplazamientoTrasLlenar_data() {
-        QTest::addColumn<PeticionDesplazamiento>("peticion");
+        QTest::addColumn<trazalia::PeticionDesplazamiento>("peticion");
         QTest::addColumn<bool>("arribaDelTodo");
-        QTest::newRow("arriba") << PeticionDesplazamiento::Arriba << true;
-        QTest::newRow("nada: queda a la vista el final") << PeticionDesplazamiento::Nada << false;
-        QTest::newRow("una línea abajo") << PeticionDesplazamiento::UnaLineaAbajo << false;
+        QTest::newRow("arriba") << trazalia::PeticionDesplazamiento::Arriba << true;
+        QTest::newRow("nada: queda a la vista el final")
+            << trazalia::PeticionDesplazamiento::Nada << false;
+        QTest::newRow("una línea abajo")
+            << trazalia::PeticionDesplazamiento::UnaLineaAbajo << false;
     }
 
     void desplazamientoTrasLlenar() {
-        QFETCH(PeticionDesplazamiento, peticion);
+        QFETCH(trazalia::PeticionDesplazamiento, peticion);
         QFETCH(bool, arribaDelTodo);
         Prueba prueba;
         prueba.parcela().puntos = puntos(200);
@@ -396,8 +398,8 @@ private slots:
         Prueba prueba;
         prueba.parcela().puntos = puntos(200);
         prueba.llenar();
-        prueba.rejilla.desplazar(PeticionDesplazamiento::Arriba);
-        prueba.rejilla.desplazar(PeticionDesplazamiento::UnaLineaAbajo);
+        prueba.rejilla.desplazar(trazalia::PeticionDesplazamiento::Arriba);
+        prueba.rejilla.desplazar(trazalia::PeticionDesplazamiento::UnaLineaAbajo);
         QCOMPARE(prueba.rejilla.filaSuperior(), 2);
         QCOMPARE(prueba.vista.rowAt(0) + 1, 2);
     }
@@ -407,7 +409,7 @@ private slots:
         prueba.parcela().puntos = puntos(5);
         prueba.parcela().tieneRecintos = trazalia::VERDADERO;
         prueba.parcela().recintos = {Recinto{puntos(3)}};
-        prueba.estado.peticionDesplazamiento = PeticionDesplazamiento::Arriba;
+        prueba.estado.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
         prueba.llenar();
         const ModeloRejilla& modelo = prueba.rejilla.modelo();
         const QColor marca = prueba.rejilla.colorMarca();
@@ -436,7 +438,7 @@ private slots:
     }
 
     void nuevoDibujoConservaElPuntoCortado() {
-        EstadoSeleccion estado;
+        trazalia::EstadoSeleccion estado;
         QCOMPARE(estado.filaResaltada, std::int16_t{1});
         estado.modoBloque = true;
         estado.bufferBloque = puntos(2);

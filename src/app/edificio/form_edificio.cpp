@@ -3,7 +3,7 @@
 #include "edificio/codigos_edificio.h"
 #include "edificio/precision_edificio.h"
 #include "ventana/centrar.h"
-#include "ventana/fuente_programa.h"
+#include "ventana/dialogo_fijo.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -51,18 +51,11 @@ constexpr const char* CONTROLES_OBRA[] = {"TextPrecision",   "TextFechaComienzo"
 FormEdificio::FormEdificio(Plataforma plataforma, trazalia::ConjuntoParcelas& conjunto,
                            const QString& referencia, const QString& sistemaReferencia,
                            QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(padre, MARCO_DIALOGO_FIJO)
     , plataforma_(plataforma)
     , conjunto_(conjunto)
     , parcela_(conjunto.ParcelaActual) {
-    setObjectName("FormEdificio");
-    setWindowTitle(QStringLiteral("Generar fichero GML catastro"));
-    setFont(fuentePrograma());
-    QPalette gris = palette(); // the main window's grey
-    gris.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
-    setPalette(gris);
+    prepararDialogo(*this, "FormEdificio", QStringLiteral("Generar fichero GML catastro"));
     crearControles();
     colocarDisenio();
     cargar(referencia, sistemaReferencia);

@@ -42,6 +42,8 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int papel) const {
         if (qAlpha(c.fondo) != 0 && QColor::fromRgba(c.fondo).lightness() < LUMINOSIDAD_OSCURA)
             return QBrush(Qt::white);
         return {};
+    case Qt::ToolTipRole:
+        return ayuda_.isEmpty() ? QVariant() : QVariant(ayuda_);
     default:
         return {};
     }

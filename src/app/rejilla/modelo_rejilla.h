@@ -46,6 +46,10 @@ public:
     bool ponerFondo(int fila, int columna, const QColor& color);
     void ponerFondoDefecto(const QColor& color);
 
+    // The tool tip every data cell shows; empty for none.
+    void ponerAyuda(const QString& ayuda) { ayuda_ = ayuda; }
+    const QString& ayuda() const { return ayuda_; }
+
     Qt::Alignment alineacion(int columna) const;
     void ponerAlineacion(int columna, Qt::Alignment alineacion);
 
@@ -71,5 +75,6 @@ private:
     std::vector<Fila> filas_;
     std::array<Qt::Alignment, COLUMNAS> alineaciones_{};
     QColor fondoDefecto_;
+    QString ayuda_;
     bool suspendido_ = false;
 };

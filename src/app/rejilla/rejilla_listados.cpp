@@ -1,12 +1,11 @@
 // What the point grid lists: the current parcel with its recintos, or its islands.
 #include "rejilla/rejilla_puntos.h"
 
+#include "edicion/islas_parcela.h"
 #include "model/numeros.h"
 #include "rejilla/formato_coordenadas.h"
 #include "rejilla/modelo_rejilla.h"
 
-#include <algorithm>
-#include <cmath>
 #include <numeric>
 
 using trazalia::ConjuntoParcelas;
@@ -33,22 +32,10 @@ bool tieneRecintos(const Parcela& parcela) {
     return parcela.tieneRecintos == trazalia::VERDADERO;
 }
 
-// The island's stretch of the parcel's island points. Its range comes from a file and is
-// held as floating values: one reaching past the points, or no number at all, is cut.
-std::span<const Punto> puntosDeIsla(const Parcela& parcela, const Isla& isla) {
-    const auto total = static_cast<double>(parcela.puntosIslas.size());
-    const auto acotar = [total](double indice) {
-        return static_cast<std::size_t>(std::isnan(indice) ? 0.0 : std::clamp(indice, 0.0, total));
-    };
-    const std::size_t desde = acotar(isla.inicio - 1.0);
-    const std::size_t hasta = std::max(desde, acotar(isla.fin));
-    return std::span<const Punto>(parcela.puntosIslas).subspan(desde, hasta - desde);
-}
-
 } // namespace
 
 QString RejillaPuntos::llenarRejilla(const ConjuntoParcelas& conjunto, int decimales,
-                                     EstadoSeleccion& estado) {
+                                     trazalia::EstadoSeleccion& estado) {
     const Parcela& parcela = conjunto.actual();
     const int cuenta = static_cast<int>(parcela.puntos.size());
     const bool recintos = tieneRecintos(parcela);
@@ -72,7 +59,7 @@ QString RejillaPuntos::llenarRejilla(const ConjuntoParcelas& conjunto, int decim
 }
 
 void RejillaPuntos::listarRecintos(const Parcela& parcela, int decimales,
-                                   const EstadoSeleccion& estado) {
+                                   const trazalia::EstadoSeleccion& estado) {
     const int cuenta = static_cast<int>(parcela.puntos.size());
     const int k = static_cast<int>(parcela.recintos.size());
     const int n = std::accumulate(parcela.recintos.begin(), parcela.recintos.end(), 0,
@@ -95,12 +82,12 @@ void RejillaPuntos::listarRecintos(const Parcela& parcela, int decimales,
 }
 
 QString RejillaPuntos::listarIslas(const ConjuntoParcelas& conjunto, int decimales,
-                                   EstadoSeleccion& estado) {
+                                   trazalia::EstadoSeleccion& estado) {
     const Parcela& parcela = conjunto.actual();
     const int m = static_cast<int>(parcela.islas.size());
     int n = 0;
     for (const Isla& isla : parcela.islas)
-        n += static_cast<int>(puntosDeIsla(parcela, isla).size());
+        n += static_cast<int>(trazalia::puntosDeIsla(parcela, isla).size());
     modelo_->suspenderDibujo();
     if (filas() - 1 < 2 * (n + m))
         ponerFilas(n + 2 * m + 2);
@@ -108,15 +95,15 @@ QString RejillaPuntos::listarIslas(const ConjuntoParcelas& conjunto, int decimal
     for (int i = 1; i <= m; ++i) {
         escribirRotulo(fila++, QStringLiteral("ISLA"), QStringLiteral("Nº ") + numeroEnTexto(i));
         fila = escribirPuntos(
-            fila, puntosDeIsla(parcela, parcela.islas[static_cast<std::size_t>(i - 1)]), decimales);
+            fila, trazalia::puntosDeIsla(parcela, parcela.islas[static_cast<std::size_t>(i - 1)]),
+            decimales);
     }
     ++fila; // an empty row between the points and the areas
     for (int i = 1; i <= m && i < static_cast<int>(conjunto.superficiesIslas.size()); ++i) {
-        const double area = std::fabs(conjunto.superficiesIslas[static_cast<std::size_t>(i)]);
         escribirRotulo(fila++,
                        QStringLiteral("SUP. Isla") + numeroEnTexto(i) + QStringLiteral(" ="),
-                       QString::fromStdString(trazalia::textoNumero(trazalia::redondear(area, 0))) +
-                           QStringLiteral(" m2"));
+                       QString::fromStdString(trazalia::textoSuperficieIsla(
+                           conjunto.superficiesIslas[static_cast<std::size_t>(i)])));
     }
     modelo_->reanudarDibujo();
 

@@ -75,11 +75,11 @@ void RejillaPuntos::reglaPagina(int posicion) {
         ponerFilaSuperior(posicion - posicion % FILAS_POR_PAGINA);
 }
 
-void RejillaPuntos::desplazar(PeticionDesplazamiento peticion) {
-    if (peticion == PeticionDesplazamiento::Nada)
+void RejillaPuntos::desplazar(trazalia::PeticionDesplazamiento peticion) {
+    if (peticion == trazalia::PeticionDesplazamiento::Nada)
         return;
     QScrollBar* barra = vista_->verticalScrollBar();
-    if (peticion == PeticionDesplazamiento::Arriba)
+    if (peticion == trazalia::PeticionDesplazamiento::Arriba)
         barra->setValue(barra->minimum());
     else
         barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -105,7 +105,7 @@ void RejillaPuntos::marcarFila(int posicion, bool marcada) {
         modelo_->ponerFondo(fila, c, color);
 }
 
-void RejillaPuntos::quitarSeleccion(EstadoSeleccion& estado) {
+void RejillaPuntos::quitarSeleccion(trazalia::EstadoSeleccion& estado) {
     marcarFila(estado.filaResaltada, false);
     estado.filaSeleccionada = 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "edicion/estado_seleccion.h"
 #include "model/conjunto_parcelas.h"
-#include "rejilla/estado_seleccion.h"
 
 #include <QColor>
 #include <QString>
@@ -34,14 +34,14 @@ public:
     // Lists the current parcel and, if it has them, its recintos; returns the caption for the
     // listing. Adds rows when needed, never removes them. Leaves the island view.
     QString llenarRejilla(const trazalia::ConjuntoParcelas& conjunto, int decimales,
-                          EstadoSeleccion& estado);
+                          trazalia::EstadoSeleccion& estado);
     // The recintos after the main ring's points; the grid ends one empty row after them.
     void listarRecintos(const trazalia::Parcela& parcela, int decimales,
-                        const EstadoSeleccion& estado);
+                        const trazalia::EstadoSeleccion& estado);
     // Lists the current parcel's islands and their areas; returns the caption. Enters the
     // island view.
     QString listarIslas(const trazalia::ConjuntoParcelas& conjunto, int decimales,
-                        EstadoSeleccion& estado);
+                        trazalia::EstadoSeleccion& estado);
     // Writes one point a row from the given row on; returns the row after the last.
     int escribirPuntos(int fila, std::span<const trazalia::Punto> puntos, int decimales);
 
@@ -51,7 +51,7 @@ public:
 
     // After a command on a position beyond the first page, shows the page that holds it.
     void reglaPagina(int posicion);
-    void desplazar(PeticionDesplazamiento peticion);
+    void desplazar(trazalia::PeticionDesplazamiento peticion);
     int filaSuperior() const; // first data row in view
     void ponerFilaSuperior(int fila);
     void ponerFilaActual(int fila);
@@ -64,7 +64,7 @@ public:
     void marcarFila(int posicion, bool marcada);
     // The grid's part of dropping the selection: unmarks the highlighted row and forgets the
     // selected position.
-    void quitarSeleccion(EstadoSeleccion& estado);
+    void quitarSeleccion(trazalia::EstadoSeleccion& estado);
     QColor colorMarca() const;
 
 private:

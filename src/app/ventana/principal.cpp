@@ -129,6 +129,12 @@ void Principal::conectarEventos() {
     connect(pantallaDibujo(), &PantallaDibujo::aviso, this,
             [this](const QString& texto) { plataforma_.dialogos.mensaje(texto); });
     alPulsar("BotonSalir", [this] { salir(); });
+    alPulsar("Interseccion", [this] { crearInterseccion(); });
+    alPulsar("BotonFusionar", [this] { fusionarParcelas(); });
+    alPulsar("VerIslas", [this] { verIslas(); });
+    alPulsar("EliminarIslas", [this] { eliminarIslas(); });
+    alPulsar("BotonSuperficie", [this] { ajustarSuperficie(); });
+    conectarPuntos();
 
     const auto alElegir = [this](const char* nombre, auto&& accion) {
         connect(control<QComboBox>(nombre), &QComboBox::activated, this, accion);

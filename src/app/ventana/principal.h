@@ -1,12 +1,14 @@
 #pragma once
 
+#include "edicion/estado_seleccion.h"
+#include "edicion/pantalla_puntos.h"
+#include "edicion/seleccion_puntos.h"
 #include "gml/gml_parcela.h"
 #include "import/lector_puntos.h"
 #include "io/ajustes_version.h"
 #include "listado/impresion_listado.h"
 #include "model/conjunto_parcelas.h"
 #include "plataforma/dialogos.h"
-#include "rejilla/estado_seleccion.h"
 #include "ventana/caja_comun.h"
 
 #include <QPointer>
@@ -31,8 +33,9 @@ class FormRich;
 inline constexpr float VersionPrograma = 2.22f;
 
 // The main window: the document, its parcel list, point grid and drawing, and every command.
-// Each control carries its name as object name, so tests and later commands find it.
-class Principal : public QWidget {
+// Each control carries its name as object name, so tests and later commands find it. It is the
+// screen the point commands act on.
+class Principal : public QWidget, private trazalia::PantallaPuntos {
     Q_OBJECT
 
 public:
@@ -52,8 +55,9 @@ public:
     void seleccionarParcela(int posicionLista);
     void rellenarListaParcelas();
     void calcularSuperficie();
-    // The refresh every point command ends with; p is the position the command acted on.
-    void refrescoCompleto(int p);
+    // The refresh every point command ends with: listing, area and drawing, scrolled for the
+    // position the command acted on.
+    void refrescoCompleto(int posicion) override;
     ~Principal() override;
 
 protected:
@@ -131,6 +135,28 @@ private:
     void alMarcarDibujarTodo(bool marcada);
     PantallaDibujo* pantallaDibujo() const;
 
+    // Point grid and point buttons
+    void conectarPuntos();
+    void pulsarBotonPunto(trazalia::BotonPunto boton);
+    void moverSobreRejilla();
+    void pedirDesplazamiento(int posicion);
+    void habilitar(trazalia::BotonPunto boton, bool habilitado) override;
+    void marcarFila(int posicion, bool marcada) override;
+    void ponerFilaActual(int posicion) override;
+    void ponerFilas(int filas) override;
+    void rellenarRejilla(int posicion) override;
+    void refrescoBajada(int posicion) override;
+    void mensaje(const std::string& texto) override;
+    std::string preguntar(const std::string& texto, const std::string& titulo,
+                          const std::string& valorInicial) override;
+
+    // Intersection, merge, islands and declared area
+    void crearInterseccion();
+    void fusionarParcelas();
+    void verIslas();
+    void eliminarIslas();
+    void ajustarSuperficie();
+
     // GML export
     std::optional<QString> comprobarParcelasExportables(bool todas) const;
     void guardarGml(int tipoGuardado);
@@ -177,7 +203,8 @@ private:
     AlmacenAjustes& almacen_;
     trazalia::Ajustes ajustes_;
     trazalia::ConjuntoParcelas conjunto_;
-    EstadoSeleccion estado_;
+    trazalia::EstadoSeleccion estado_;
+    trazalia::SeleccionPuntos seleccion_{conjunto_, estado_, *this};
     std::unique_ptr<RejillaPuntos> rejilla_;
     CajaComun caja_;
     bool ignorarCambioRef_ = false;

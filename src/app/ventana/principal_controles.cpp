@@ -203,15 +203,6 @@ void Principal::crearZonaTrabajo() {
     crearEtiqueta("Label1", {});
 }
 
-QList<QWidget*> Principal::botonesFila() const {
-    QList<QWidget*> grupo;
-    for (const char* nombre :
-         {"BotonSubir", "BotonBajar", "BotonInsertar", "BotonEditar", "BotonEliminar",
-          "BotonSeleccion", "BotonCortar", "BotonCopiar", "BotonPegar", "BotonInvertir"})
-        grupo.append(control<QWidget>(nombre));
-    return grupo;
-}
-
 QList<QWidget*> Principal::controlesParcela() const {
     QList<QWidget*> grupo;
     for (const char* nombre : {"Exportar", "BotonImprimir", "EliminarParcela", "VerIslas",

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTimer>
 
 // The reference box edits the current parcel's name as the user types: there is no confirm
@@ -24,6 +25,9 @@ void Principal::conectarIdentificador() {
 }
 
 bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseMove &&
+        objeto == control<QTableView>("GridPuntos")->viewport())
+        moverSobreRejilla();
     auto* caja = control<QLineEdit>("TextRefCatastral");
     if (objeto == caja) {
         switch (evento->type()) {

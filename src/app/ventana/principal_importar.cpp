@@ -86,7 +86,7 @@ void Principal::abrirYLeer() {
     elegirOpcion("Option1");
     for (const char* nombre : {"BotonDxf", "Guardar"})
         control<QWidget>(nombre)->setEnabled(true);
-    estado_.peticionDesplazamiento = PeticionDesplazamiento::Arriba;
+    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
 
     leerFicheroParcelas(elegido->ruta);
     mostrarLectura();

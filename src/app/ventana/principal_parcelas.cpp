@@ -34,7 +34,7 @@ void Principal::seleccionarParcela(int posicionLista) {
     const trazalia::Parcela& parcela = conjunto_.actual();
     if (parcela.puntos.size() > 22)
         rejilla_->ponerFilas(int(parcela.puntos.size()) + 1);
-    estado_.peticionDesplazamiento = PeticionDesplazamiento::Arriba;
+    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
     if (parcela.puntos.empty()) {
         control<QLabel>("Label6")->clear();
         control<QLabel>("Label1")->clear();
@@ -85,7 +85,7 @@ void Principal::eliminarParcela() {
         return;
     control<QLineEdit>("TextRefCatastral")
         ->setText(QString::fromLatin1(trazalia::PARCELA_ELIMINADA));
-    estado_.peticionDesplazamiento = PeticionDesplazamiento::UnaLineaAbajo;
+    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
     prepararRejilla();
     llenarRejilla();
     listarIslas();

@@ -58,16 +58,6 @@ void Principal::listarIslas() {
     control<QRadioButton>("Option2")->setChecked(true);
 }
 
-void Principal::refrescoCompleto(int p) {
-    estado_.peticionDesplazamiento =
-        p > 22 ? PeticionDesplazamiento::Nada : PeticionDesplazamiento::Arriba;
-    prepararRejilla();
-    llenarRejilla();
-    rejilla_->reglaPagina(p);
-    calcularSuperficie();
-    redibujar();
-}
-
 void Principal::mousePressEvent(QMouseEvent* evento) {
     quitarSeleccion();
     QWidget::mousePressEvent(evento);
@@ -106,7 +96,7 @@ void Principal::alMarcarDibujarTodo(bool marcada) {
     } else {
         trazalia::Parcela& parcela = conjunto_.actual();
         control<QLabel>("Label6")->setText(ESTADO_PARCELA_INDIVIDUAL);
-        estado_.peticionDesplazamiento = PeticionDesplazamiento::Arriba;
+        estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
         control<QComboBox>("ComboReferencia")
             ->setCurrentText(QString::fromStdString(parcela.sistemaReferencia));
         parcela.superficieFijada = 0;

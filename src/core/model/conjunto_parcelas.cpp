@@ -45,6 +45,16 @@ void ConjuntoParcelas::seleccionarParcela(int posicionLista, const std::string& 
     p.superficieFijada = 0;
 }
 
+void ConjuntoParcelas::intercambiarParcelas(int a, int b) {
+    std::swap(parcela(a), parcela(b));
+}
+
+void ConjuntoParcelas::quitarParcela(int numero) {
+    parcelas_.erase(parcelas_.begin() + (numero - 1));
+    NumParcelas = static_cast<std::int16_t>(parcelas_.size());
+    ParcelaActual = std::min(ParcelaActual, NumParcelas);
+}
+
 bool ConjuntoParcelas::eliminarParcela() {
     if (NumParcelas <= 1)
         return false;

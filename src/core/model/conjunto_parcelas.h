@@ -44,6 +44,12 @@ public:
     // stamps it with the reference system shown and drops its declared area.
     void seleccionarParcela(int posicionLista, const std::string& sistemaMostrado);
 
+    // The two parcels exchange their places, each with all its data.
+    void intercambiarParcelas(int a, int b);
+    // The parcel leaves the set and the later ones move down a place; the current parcel stays
+    // within the set.
+    void quitarParcela(int numero);
+
     // Blanks the current parcel in place and names it ELIMINADA; the set keeps its size.
     // Nothing happens with a single parcel. Returns whether the parcel was blanked.
     bool eliminarParcela();

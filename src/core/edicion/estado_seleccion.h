@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace trazalia {
+
 // Where the grid's scroll position goes after the next listing.
 enum class PeticionDesplazamiento { Nada, Arriba, UnaLineaAbajo };
 
@@ -17,11 +19,11 @@ struct EstadoSeleccion {
     std::int16_t inicioRango = 0;
     std::int16_t finRango = 0;
     bool modoBloque = false; // a block is being chosen, is chosen, or has been cut
-    std::vector<trazalia::Punto> bufferBloque;
+    std::vector<Punto> bufferBloque;
     std::int16_t tamanoBloque = 0; // 0: no block held
     std::int16_t bloqueDesde = 0;
     std::int16_t bloqueHasta = 0;
-    trazalia::Punto bufferPunto; // empty when its three texts are empty
+    Punto bufferPunto; // empty when its three texts are empty
     bool corteHecho = false;
     bool copiaHecha = false;
     std::int16_t inicioInversion = 0;
@@ -34,11 +36,17 @@ struct EstadoSeleccion {
     // survives so that it can be pasted into the new drawing.
     void empezarDibujo() {
         modoBloque = false;
-        bufferBloque.clear();
-        tamanoBloque = 0;
+        vaciarBloque();
         inicioInversion = 0;
         inicioRango = 0;
         finRango = 0;
         rangoPendiente = false;
     }
+
+    void vaciarBloque() {
+        bufferBloque.clear();
+        tamanoBloque = 0;
+    }
 };
+
+} // namespace trazalia

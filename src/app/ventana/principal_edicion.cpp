@@ -1,0 +1,128 @@
+// The commands that edit beyond the point list: intersection point, merge, islands and the
+// declared area.
+#include "ventana/principal.h"
+
+#include "dibujo/pantalla_dibujo.h"
+#include "edicion/form_fusionar.h"
+#include "edicion/form_interseccion.h"
+#include "edicion/form_ref_islas.h"
+#include "edicion/islas_parcela.h"
+#include "edicion/mensajes_edicion.h"
+#include "edicion/superficie_declarada.h"
+#include "model/numeros.h"
+#include "rejilla/rejilla_puntos.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int PUNTOS_PARA_INTERSECCION = 4;
+
+// A number as the desktop writes it: its decimal separator, no grouping, up to 15 digits.
+QLocale localeSinGrupos() {
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local;
+}
+
+} // namespace
+
+void Principal::crearInterseccion() {
+    if (estado_.vistaIslas || conjunto_.actual().puntos.size() < PUNTOS_PARA_INTERSECCION)
+        return;
+    if (estado_.modoBloque) {
+        mensaje(trazalia::MENSAJE_BLOQUE_ELEGIDO);
+        return;
+    }
+    FormInterseccion formulario(plataforma_, conjunto_, this);
+    formulario.exec();
+    if (!formulario.puntoCreado())
+        return;
+    // The new point is the last: the listing ends in view, on the whole drawing.
+    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
+    pantallaDibujo()->setZoomDibujo(1);
+    prepararRejilla();
+    llenarRejilla();
+    calcularSuperficie();
+    redibujar();
+}
+
+void Principal::fusionarParcelas() {
+    quitarSeleccion();
+    if (control<QRadioButton>("OptionEdificio")->isChecked()) {
+        mensaje("Por ahora no se admiten fusiones en Gml de edificio");
+        return;
+    }
+    if (conjunto_.NumParcelas <= 1)
+        return;
+    FormFusionar formulario(plataforma_, conjunto_, this);
+    formulario.exec();
+    const trazalia::ResultadoFusion& resultado = formulario.resultado();
+    control<QLabel>("Label5")->setText(
+        QStringLiteral("Parcelas:  ") +
+        QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+    // Parcels that only changed places are shown anew too: the one on screen is another now.
+    if (resultado.cambiada) {
+        rellenarListaParcelas();
+        seleccionarParcela(resultado.fusionada ? 0 : conjunto_.ParcelaActual - 1);
+    }
+}
+
+void Principal::verIslas() {
+    if (conjunto_.actual().islas.empty())
+        return;
+    FormRefIslas formulario(plataforma_, conjunto_, decimales(), this);
+    formulario.exec();
+}
+
+void Principal::eliminarIslas() {
+    quitarSeleccion();
+    trazalia::Parcela& parcela = conjunto_.actual();
+    if (parcela.islas.empty()) {
+        mensaje("No existen islas en esta parcela");
+        return;
+    }
+    const Respuesta respuesta = plataforma_.dialogos.mensaje(
+        QStringLiteral("Confirmar la eliminación de las islas de la parcela actual  ¿Esta seguro?"),
+        QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
+    if (respuesta != Respuesta::Aceptar)
+        return;
+    trazalia::eliminarIslas(parcela);
+    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
+    prepararRejilla();
+    llenarRejilla();
+    redibujar();
+    calcularSuperficie();
+}
+
+// A declared area close to the computed one takes its place in the GML and the listing; one
+// further away is kept too, after a warning.
+void Principal::ajustarSuperficie() {
+    trazalia::Parcela& parcela = conjunto_.actual();
+    const QLocale local = localeSinGrupos();
+    const QString respuesta = plataforma_.dialogos.entrada(
+        QStringLiteral("Introduce la nueva superficie"), QStringLiteral("Nueva superficie"),
+        local.toString(parcela.superficie, 'g', 15));
+    if (!respuesta.isEmpty()) {
+        bool esNumero = false;
+        const float valor = QLocale().toFloat(respuesta.trimmed(), &esNumero);
+        if (!esNumero) {
+            mensaje("La superficie escrita no es un número. Escríbala con cifras, por ejemplo " +
+                    local.toString(1234.56, 'f', 2).toStdString());
+            return;
+        }
+        parcela.superficieFijada = trazalia::redondearSuperficieDeclarada(
+            valor, control<QRadioButton>("OptionSiredondeo")->isChecked());
+    }
+    const float declarada = parcela.superficieFijada;
+    if (!(declarada > 0))
+        return;
+    if (trazalia::superficieDeclaradaAceptada(declarada, parcela.superficie))
+        control<QLabel>("Label1")->setText(
+            QStringLiteral(" S=") + QString::fromStdString(trazalia::textoNumero(declarada)) +
+            QStringLiteral(" m2"));
+    else
+        mensaje("SUPERFICIE DE PARCELA DIFERENTE A LA REALIDAD");
+}
