@@ -1,5 +1,5 @@
 // From an imported parcel to the GML files handed to the cadastre.
-#include "support/ventana_prueba.h"
+#include "support/acciones_ventana.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,18 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QString fixture(const char* nombre) {
-    return QStringLiteral(TRAZALIA_FIXTURES "/") + QString::fromUtf8(nombre);
-}
-
-void importar(VentanaPrueba& prueba, const QString& tipo, const QString& ruta) {
-    auto* lista = prueba.control<QComboBox>("ComboFichero");
-    lista->setCurrentText(tipo);
-    emit lista->activated(lista->currentIndex());
-    prueba.plataforma().dialogos.ficherosAbrir.push_back(ruta);
-    QTest::mouseClick(prueba.control<QPushButton>("Abrir"), Qt::LeftButton);
-}
 
 void nombrar(VentanaPrueba& prueba, const QString& nombre) {
     auto* caja = prueba.control<QLineEdit>("TextRefCatastral");
@@ -65,7 +53,7 @@ private slots:
     void individualConLaReferenciaPropuesta() {
         VentanaPrueba prueba;
         prueba.plataforma().reloj.momento = QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3));
-        importar(prueba, "TXT", fixture("puntos/nxy_cr.txt"));
+        importar(prueba, "TXT", {}, fixture("puntos/nxy_cr.txt"));
         nombrar(prueba, QStringLiteral("9872023VH5797S"));
         auto& dialogos = prueba.plataforma().dialogos;
         dialogos.ficherosGuardar.push_back(salida("9872023VH5797S"));
@@ -90,7 +78,7 @@ private slots:
 
     void generalDeVariasParcelas() {
         VentanaPrueba prueba;
-        importar(prueba, "DXF", fixture("dxf/r2000_3parcelas.dxf"));
+        importar(prueba, "DXF", {}, fixture("dxf/r2000_3parcelas.dxf"));
         auto& conjunto = prueba.ventana().conjunto();
         for (int i = 1; i <= 3; ++i) {
             conjunto.parcela(i).esRefCatastral = false;
@@ -128,7 +116,7 @@ private slots:
         QFETCH(bool, identificativo);
         QFETCH(QString, mensaje);
         VentanaPrueba prueba;
-        importar(prueba, "DXF", fixture("dxf/r2000_3parcelas.dxf"));
+        importar(prueba, "DXF", {}, fixture("dxf/r2000_3parcelas.dxf"));
         auto& conjunto = prueba.ventana().conjunto();
         for (int i = 1; i <= 3; ++i) {
             conjunto.parcela(i).esRefCatastral = true;
@@ -159,7 +147,7 @@ private slots:
 
     void cancelarNoEscribeNiAvisa() {
         VentanaPrueba prueba;
-        importar(prueba, "TXT", fixture("puntos/nxy_cr.txt"));
+        importar(prueba, "TXT", {}, fixture("puntos/nxy_cr.txt"));
         nombrar(prueba, QStringLiteral("9872023VH5797S"));
         prueba.plataforma().dialogos.ficherosGuardar.push_back(std::nullopt);
         QTest::mouseClick(prueba.control<QPushButton>("GuardarI"), Qt::LeftButton);
@@ -169,7 +157,7 @@ private slots:
 
     void carpetaQueNoExisteDaUnError() {
         VentanaPrueba prueba;
-        importar(prueba, "TXT", fixture("puntos/nxy_cr.txt"));
+        importar(prueba, "TXT", {}, fixture("puntos/nxy_cr.txt"));
         nombrar(prueba, QStringLiteral("9872023VH5797S"));
         prueba.plataforma().dialogos.ficherosGuardar.push_back(salida("no-existe/linde.gml"));
         QTest::mouseClick(prueba.control<QPushButton>("GuardarI"), Qt::LeftButton);
@@ -180,7 +168,7 @@ private slots:
 
     void edificioDeLaParcelaActual() {
         VentanaPrueba prueba;
-        importar(prueba, "TXT", fixture("puntos/nxy_cr.txt"));
+        importar(prueba, "TXT", {}, fixture("puntos/nxy_cr.txt"));
         nombrar(prueba, QStringLiteral("9872023VH5797S"));
         QTest::mouseClick(prueba.control<QRadioButton>("OptionEdificio"), Qt::LeftButton);
         QVERIFY(!prueba.control<QPushButton>("GuardarI")->isEnabled());

@@ -1,5 +1,5 @@
 // The road from "Importar dibujo" to a listed, drawn and named parcel.
-#include "support/ventana_prueba.h"
+#include "support/acciones_ventana.h"
 
 #include "dibujo/pantalla_dibujo.h"
 
@@ -14,37 +14,11 @@
 
 namespace {
 
-QString fixture(const char* nombre) {
-    return QStringLiteral(TRAZALIA_FIXTURES "/") + QString::fromUtf8(nombre);
-}
-
 QStringList entradas(const QComboBox* lista) {
     QStringList todas;
     for (int i = 0; i < lista->count(); ++i)
         todas << lista->itemText(i);
     return todas;
-}
-
-QString celda(VentanaPrueba& prueba, int fila, int columna) {
-    const QAbstractItemModel* modelo = prueba.control<QTableView>("GridPuntos")->model();
-    return modelo->index(fila - 1, columna).data().toString();
-}
-
-void elegirEnLista(QComboBox* lista, const QString& texto) {
-    lista->setCurrentText(texto);
-    emit lista->activated(lista->currentIndex());
-}
-
-// Picks the file type and layout, then imports the file through the open dialog.
-void importar(VentanaPrueba& prueba, const QString& tipo, const QString& formato,
-              const QString& ruta, const char* boton = "Abrir") {
-    elegirEnLista(prueba.control<QComboBox>("ComboFichero"), tipo);
-    if (tipo == QStringLiteral("TXT"))
-        elegirEnLista(prueba.control<QComboBox>("ComboSeparadores"), formato);
-    prueba.plataforma().dialogos.ficherosAbrir.push_back(ruta);
-    auto* pulsado = prueba.control<QPushButton>(boton);
-    pulsado->setEnabled(true);
-    QTest::mouseClick(pulsado, Qt::LeftButton);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The window-wide options, the settings lists, the parcel list and the exit.
-#include "support/ventana_prueba.h"
+#include "support/acciones_ventana.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +19,6 @@ std::vector<Punto> rectanguloDe12345() {
             {"2", " 442469", " 4470000"},
             {"3", " 442469", " 4470000.5"},
             {"4", " 440000", " 4470000.5"}};
-}
-
-void elegirEnLista(QComboBox* lista, const QString& texto) {
-    lista->setCurrentText(texto);
-    emit lista->activated(lista->currentIndex());
 }
 
 } // namespace
