@@ -92,6 +92,7 @@ private slots:
             foco1 = ventana.focusWidget();
             teclear(ventana, {"", "3", "2", "4"});
             foco2 = ventana.focusWidget();
+            capturarSiSePide(ventana, "TRAZALIA_CAPTURA_INTERSECCION");
             QTest::mouseClick(hijo<QPushButton>(ventana, "BotonCrear"), Qt::LeftButton);
         });
         pulsar(prueba, "Interseccion");
@@ -144,6 +145,7 @@ private slots:
             titulo = ventana.windowTitle();
             teclear(ventana, {"1", "3"});
             foco = ventana.focusWidget() ? ventana.focusWidget()->objectName() : QString();
+            capturarSiSePide(ventana, "TRAZALIA_CAPTURA_FUSION");
             QTest::mouseClick(hijo<QPushButton>(ventana, "BotonFus"), Qt::LeftButton);
         });
         pulsar(prueba, "BotonFusionar");
@@ -216,9 +218,7 @@ private slots:
             referencia2 = caja->text();
             caja->selectAll();
             QTest::keyClicks(caja, QStringLiteral("ABCDEFGHIJKLMN"));
-            const QString captura = qEnvironmentVariable("TRAZALIA_CAPTURA_ISLAS");
-            if (!captura.isEmpty())
-                ventana.grab().save(captura);
+            capturarSiSePide(ventana, "TRAZALIA_CAPTURA_ISLAS");
             QTest::mouseClick(hijo<QPushButton>(ventana, "BotonSalir"), Qt::LeftButton);
         });
         pulsar(prueba, "VerIslas");

@@ -89,9 +89,7 @@ private slots:
         QCOMPARE(vista->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
                  QStringLiteral(" Haz clic en cortar para eliminar selección para a continuación "
                                 "pegar bloque en otra parte"));
-        const QString captura = qEnvironmentVariable("TRAZALIA_CAPTURA_BLOQUE");
-        if (!captura.isEmpty())
-            QVERIFY(v.ventana().grab().save(captura));
+        capturarSiSePide(v.ventana(), "TRAZALIA_CAPTURA_BLOQUE");
 
         pulsar(v, "BotonCortar");
         QCOMPARE(numerosListados(v), QStringLiteral("1 5 6"));
@@ -194,17 +192,30 @@ private slots:
         QCOMPARE(parcela.recintos[0].puntos.size(), std::size_t{3});
     }
 
-    void vistaDeIslasYDibujarTodoNoSeleccionan() {
-        for (const char* control : {"Option2", "Check"}) {
-            Prueba prueba;
-            VentanaPrueba& v = prueba.ventana;
-            QTest::mouseClick(v.control<QAbstractButton>(control), Qt::LeftButton);
-            clicEnFila(v, 2);
-            QCOMPARE(habilitados(v), QStringList{});
-            pulsar(v, "BotonRenumerar");
-            QVERIFY(v.plataforma().dialogos.entradas.empty());
-            QCOMPARE(v.ventana().conjunto().actual().puntos.front().numero, std::string("1"));
-        }
+    void vistaDeIslasIgnoraClicsYBotones() {
+        Prueba prueba;
+        VentanaPrueba& v = prueba.ventana;
+        clicEnFila(v, 2);
+        QTest::mouseClick(v.control<QRadioButton>("Option2"), Qt::LeftButton);
+        for (const QString& boton : BOTONES_FILA + QStringList{"BotonBloque", "BotonRenumerar"})
+            pulsar(v, boton.toLatin1().constData());
+        clicEnFila(v, 4);
+        QVERIFY(v.plataforma().dialogos.entradas.empty());
+        QVERIFY(v.plataforma().dialogos.mensajes.empty());
+        const auto& puntos = v.ventana().conjunto().actual().puntos;
+        QCOMPARE(puntos.size(), std::size_t{6});
+        QCOMPARE(puntos[1].numero, std::string(" 2"));
+    }
+
+    // With every parcel drawn the grid is empty: a pick is dropped and clicks pick nothing.
+    void dibujarTodoNoDejaSeleccion() {
+        Prueba prueba;
+        VentanaPrueba& v = prueba.ventana;
+        clicEnFila(v, 2);
+        QTest::mouseClick(v.control<QCheckBox>("Check"), Qt::LeftButton);
+        QCOMPARE(habilitados(v), QStringList{});
+        clicEnFila(v, 3);
+        QCOMPARE(habilitados(v), QStringList{});
     }
 };
 

@@ -73,6 +73,9 @@ void Principal::redibujar() {
 // current parcel with its grid, name and area.
 void Principal::alMarcarDibujarTodo(bool marcada) {
     ignorarCambioRef_ = true;
+    // The grid empties: a point picked in it could no longer be seen while the buttons act on it.
+    if (marcada)
+        quitarSeleccion();
     const QList<QWidget*> deParcela{
         control<QWidget>("Interseccion"), control<QWidget>("BotonCargar"),
         control<QWidget>("BotonRenumerar"), control<QWidget>("VerIslas")};

@@ -81,3 +81,9 @@ QString escribirFichero(const QTemporaryDir& carpeta, const QString& nombre,
         qFatal("No se pudo escribir %s", qPrintable(ruta));
     return ruta;
 }
+
+void capturarSiSePide(QWidget& ventana, const char* variable) {
+    const QString destino = qEnvironmentVariable(variable);
+    if (!destino.isEmpty() && !ventana.grab().save(destino))
+        qWarning("No se pudo guardar la captura en %s", qPrintable(destino));
+}

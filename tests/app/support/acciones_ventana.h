@@ -39,3 +39,7 @@ void alAbrirseModal(std::function<void(QWidget&)> accion);
 // Writes a file of the test's own into the folder; returns its path.
 QString escribirFichero(const QTemporaryDir& carpeta, const QString& nombre,
                         const QByteArray& contenido);
+
+// Saves what the window shows to the PNG file that the environment variable names, when set,
+// so a person can look at it.
+void capturarSiSePide(QWidget& ventana, const char* variable);
