@@ -124,5 +124,5 @@ void Principal::ajustarSuperficie() {
             QStringLiteral(" S=") + QString::fromStdString(trazalia::textoNumero(declarada)) +
             QStringLiteral(" m2"));
     else
-        mensaje("SUPERFICIE DE PARCELA DIFERENTE A LA REALIDAD");
+        mensaje(trazalia::MENSAJE_SUPERFICIE_DIFERENTE);
 }

@@ -3,6 +3,7 @@
 #include "edificio/form_edificio.h"
 #include "gml/clave_gml.h"
 #include "gml/escritura_gml.h"
+#include "gml/exportacion_gml.h"
 #include "gml/gml_edificio.h"
 #include "gml/gml_parcela.h"
 #include "gml/sistema_referencia.h"
@@ -34,19 +35,8 @@ trazalia::MarcaTiempo marcaDe(const QDateTime& momento) {
 
 // The first reason a parcel cannot be exported, in the order the user fixes them.
 std::optional<QString> Principal::comprobarParcelasExportables(bool todas) const {
-    const int primera = todas ? 1 : conjunto_.ParcelaActual;
-    const int ultima = todas ? conjunto_.NumParcelas : conjunto_.ParcelaActual;
-    for (int i = primera; i <= ultima; ++i) {
-        const trazalia::Parcela& p = conjunto_.parcela(i);
-        if (p.esRefCatastral && QString::fromStdString(p.refCatastral).toUcs4().size() != 14)
-            return QStringLiteral(
-                "Referencia catastral con menor o mayor número de caracteres de los indicados");
-        if (p.refCatastral.empty() && p.identificativo.empty())
-            return QStringLiteral(
-                "Introduzca una referencia catastral o identificativo de parcela");
-        if (p.puntos.empty())
-            return QStringLiteral("Es necesario cargar un fichero de Puntos o Dxf");
-    }
+    if (auto problema = trazalia::comprobarParcelasExportables(conjunto_, todas))
+        return QString::fromStdString(*problema);
     return std::nullopt;
 }
 

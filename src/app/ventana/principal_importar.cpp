@@ -1,8 +1,7 @@
 #include "ventana/principal.h"
 
 #include "dibujo/pantalla_dibujo.h"
-#include "import/lector_dxf.h"
-#include "import/lector_puntos.h"
+#include "import/importacion.h"
 #include "model/numeros.h"
 #include "programa/ruta_local.h"
 #include "rejilla/modelo_rejilla.h"
@@ -93,20 +92,14 @@ void Principal::abrirYLeer() {
 }
 
 void Principal::leerFicheroParcelas(const QString& ruta) {
-    trazalia::ResultadoLectura resultado;
-    if (control<QComboBox>("ComboFichero")->currentText() == QStringLiteral("DXF")) {
-        const auto dxf = trazalia::leerDxfParcelas(conjunto_, rutaLocal(ruta), modoAgregar_);
-        resultado = dxf;
+    const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
+    const auto resultado = trazalia::leerParcelasFichero(
+        conjunto_, rutaLocal(ruta), tipo,
+        control<QComboBox>("ComboSeparadores")->currentText().toStdString(), modoAgregar_);
+    if (tipo == trazalia::TIPO_FICHERO_DXF)
         modoAgregar_ = false;
-        if (dxf.dibujarTodo)
-            control<QCheckBox>("Check")->setChecked(*dxf.dibujarTodo);
-    } else {
-        const auto modo =
-            conjunto_.modoMezcla ? trazalia::ModoLectura::Mezcla : trazalia::ModoLectura::Normal;
-        resultado = trazalia::leerPuntosTexto(
-            conjunto_, rutaLocal(ruta),
-            control<QComboBox>("ComboSeparadores")->currentText().toStdString(), modo);
-    }
+    if (resultado.dibujarTodo)
+        control<QCheckBox>("Check")->setChecked(*resultado.dibujarTodo);
     terminarLectura(resultado);
 }
 
@@ -135,9 +128,8 @@ void Principal::mostrarLectura() {
     if (!dibujarTodo)
         control<QWidget>("GuardarI")->setEnabled(true);
     listarParcelasPorOpcion();
-    const std::string sistema = control<QComboBox>("ComboReferencia")->currentText().toStdString();
-    for (int i = 1; i <= conjunto_.NumParcelas; ++i)
-        conjunto_.parcela(i).sistemaReferencia = sistema;
+    trazalia::asignarSistema(conjunto_,
+                             control<QComboBox>("ComboReferencia")->currentText().toStdString());
     elegirOpcion("OptionParcela");
     if (conjunto_.NumParcelas <= 1 || modoAgregar_) {
         for (const char* nombre :
@@ -155,12 +147,8 @@ void Principal::mostrarLectura() {
         QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
 }
 
-// A saved system is kept only when it reads "HUSO" at characters 8 to 11; otherwise the import
-// starts from ETRS89 zone 30, the most common on the mainland.
 void Principal::mostrarReferenciaDefecto() {
-    const QString guardada = QString::fromStdString(ajustes_.ReferenciaDefecto);
-    if (guardada.mid(7, 4) != QStringLiteral("HUSO"))
-        ajustes_.ReferenciaDefecto = "ETRS89 HUSO 30";
+    ajustes_.ReferenciaDefecto = trazalia::sistemaImportacion(ajustes_.ReferenciaDefecto);
     control<QComboBox>("ComboReferencia")
         ->setCurrentText(QString::fromStdString(ajustes_.ReferenciaDefecto));
 }
@@ -203,13 +191,10 @@ void Principal::importarIslas() {
     if (!elegido)
         return;
     elegirOpcion("Option2");
-    const auto ruta = rutaLocal(elegido->ruta);
-    if (control<QComboBox>("ComboFichero")->currentText() == QStringLiteral("DXF"))
-        terminarLectura(trazalia::leerDxfIslas(conjunto_, ruta));
-    else
-        terminarLectura(trazalia::leerPuntosTexto(
-            conjunto_, ruta, control<QComboBox>("ComboSeparadores")->currentText().toStdString(),
-            trazalia::ModoLectura::Isla));
+    terminarLectura(trazalia::leerIslasFichero(
+        conjunto_, rutaLocal(elegido->ruta),
+        control<QComboBox>("ComboFichero")->currentText().toStdString(),
+        control<QComboBox>("ComboSeparadores")->currentText().toStdString()));
     if (!conjunto_.actual().puntos.empty()) {
         prepararRejilla();
         calcularSuperficie();

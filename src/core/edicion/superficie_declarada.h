@@ -2,6 +2,10 @@
 
 namespace trazalia {
 
+// The warning for a declared area outside the tolerance.
+inline constexpr const char* MENSAJE_SUPERFICIE_DIFERENTE =
+    "SUPERFICIE DE PARCELA DIFERENTE A LA REALIDAD";
+
 // How far a declared area may lie from the computed one: 1 m² at 10 m², and 1 m² more for every
 // further 19 998 m².
 double toleranciaSuperficie(double superficie);

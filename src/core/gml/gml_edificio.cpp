@@ -3,6 +3,7 @@
 #include "gml/clave_gml.h"
 #include "gml/escape_xml.h"
 #include "gml/escritura_gml.h"
+#include "gml/exportacion_gml.h"
 #include "gml/posiciones_gml.h"
 #include "gml/productor.h"
 #include "gml/sistema_referencia.h"
@@ -17,7 +18,6 @@ namespace trazalia {
 namespace {
 
 constexpr std::string_view FIN_LINEA = "\r\n";
-constexpr const char* MENSAJE_SIN_PUNTOS = "Es necesario cargar un fichero de Puntos o Dxf";
 constexpr std::string_view VACIO = R"( xsi:nil="true" nilReason="other:unpopulated")";
 constexpr std::string_view POSLIST = R"(<gml:posList srsDimension="2">)";
 

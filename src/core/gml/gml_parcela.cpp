@@ -2,6 +2,7 @@
 
 #include "gml/clave_gml.h"
 #include "gml/escape_xml.h"
+#include "gml/exportacion_gml.h"
 #include "gml/posiciones_gml.h"
 #include "gml/productor.h"
 #include "gml/sistema_referencia.h"
@@ -16,7 +17,6 @@ namespace trazalia {
 namespace {
 
 constexpr std::string_view FIN_LINEA = "\r\n";
-constexpr const char* MENSAJE_SIN_PUNTOS = "Es necesario cargar un fichero de Puntos o Dxf";
 
 // What every line of one member repeats, worked out once.
 struct Miembro {
@@ -187,19 +187,6 @@ std::optional<std::string> rechazo(const ConjuntoParcelas& conjunto, bool genera
     return std::nullopt;
 }
 
-// Each parcel is made current in turn, as the area computation works on the current one; the
-// last computation is the current parcel's again, so its island areas are what the window
-// shows.
-void recalcularSuperficies(ConjuntoParcelas& conjunto, bool dosDecimales) {
-    const std::int16_t actual = conjunto.ParcelaActual;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
-        conjunto.ParcelaActual = static_cast<std::int16_t>(i);
-        calcularSuperficie(conjunto, dosDecimales);
-    }
-    conjunto.ParcelaActual = actual;
-    calcularSuperficie(conjunto, dosDecimales);
-}
-
 } // namespace
 
 DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
@@ -225,7 +212,7 @@ DocumentoGml gmlParcelasGeneral(ConjuntoParcelas& conjunto, const OpcionesGml& o
     if (auto mensaje = rechazo(conjunto, true, {})) {
         return {{}, *mensaje};
     }
-    recalcularSuperficies(conjunto, opciones.decimales == 2);
+    calcularSuperficies(conjunto, opciones.decimales == 2);
     std::size_t tamano = 0;
     for (int i = 1; i <= conjunto.NumParcelas; ++i) {
         tamano += tamanoPrevisto(conjunto.parcela(i));

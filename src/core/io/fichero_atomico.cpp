@@ -37,12 +37,21 @@ bool escribirFicheroAtomico(const std::filesystem::path& ruta, std::string_view 
     return false;
 }
 
+// One read of the size the file has: a drawing of tens of megabytes is not grown a byte at a
+// time. A file that is not a plain file (a pipe) is read to its end all the same.
 std::optional<std::string> leerFichero(const std::filesystem::path& ruta) {
     std::ifstream entrada(ruta, std::ios::binary);
     if (!entrada)
         return std::nullopt;
-    std::string contenido{std::istreambuf_iterator<char>(entrada),
-                          std::istreambuf_iterator<char>()};
+    std::string contenido;
+    std::error_code error;
+    const auto tamano = std::filesystem::file_size(ruta, error);
+    if (!error) {
+        contenido.resize(static_cast<std::size_t>(tamano));
+        entrada.read(contenido.data(), static_cast<std::streamsize>(tamano));
+        contenido.resize(static_cast<std::size_t>(entrada.gcount()));
+    }
+    contenido.append(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
     if (entrada.bad())
         return std::nullopt;
     return contenido;

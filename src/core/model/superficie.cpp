@@ -102,6 +102,16 @@ ResultadoSuperficie calcularSuperficie(ConjuntoParcelas& conjunto, bool dosDecim
     return ResultadoSuperficie::Calculada;
 }
 
+void calcularSuperficies(ConjuntoParcelas& conjunto, bool dosDecimales) {
+    const std::int16_t actual = conjunto.ParcelaActual;
+    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+        conjunto.ParcelaActual = static_cast<std::int16_t>(i);
+        calcularSuperficie(conjunto, dosDecimales);
+    }
+    conjunto.ParcelaActual = actual;
+    calcularSuperficie(conjunto, dosDecimales);
+}
+
 std::string etiquetaSuperficie(const Parcela& parcela, bool redondeoEntero) {
     if (parcela.superficieFijada > 0) {
         return etiqueta(textoNumero(parcela.superficieFijada));

@@ -22,6 +22,11 @@ enum class ResultadoSuperficie { Calculada, DemasiadasParcelas, SinParcelaActual
 // SinParcelaActual and computes nothing.
 ResultadoSuperficie calcularSuperficie(ConjuntoParcelas& conjunto, bool dosDecimales);
 
+// The area of every parcel, each made current in turn as calcularSuperficie works on the
+// current one. The current parcel is computed last again, so superficiesIslas holds its islands,
+// as the window shows them.
+void calcularSuperficies(ConjuntoParcelas& conjunto, bool dosDecimales);
+
 // The area label under the point list: " S= 1235 m2". A declared area wins over the computed
 // one; otherwise the area is rounded to whole metres, or to 2 decimals without rounding.
 std::string etiquetaSuperficie(const Parcela& parcela, bool redondeoEntero);

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-QString fixture(const char* nombre) {
-    return QStringLiteral(TRAZALIA_FIXTURES "/") + QString::fromUtf8(nombre);
+QString fixture(const QString& nombre) {
+    return QStringLiteral(TRAZALIA_FIXTURES "/") + nombre;
 }
 
 void elegirEnLista(QComboBox* lista, const QString& texto) {

@@ -10,7 +10,7 @@ class QComboBox;
 
 // What window tests do again and again on the main window, as the user does it.
 
-QString fixture(const char* nombre);
+QString fixture(const QString& nombre);
 
 // Chooses an entry of a list as a click on it would.
 void elegirEnLista(QComboBox* lista, const QString& texto);

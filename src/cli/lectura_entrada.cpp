@@ -1,0 +1,69 @@
+#include "lectura_entrada.h"
+
+#include "import/importacion.h"
+#include "proyecto/proyecto_rga.h"
+#include "valores.h"
+
+#include <fstream>
+
+namespace {
+
+inline constexpr const char* MENSAJE_ISLA_SIN_PARCELA =
+    "Tiene primero que cargar los puntos de la parcela que contenga la isla";
+
+// A file that opens was refused for what it holds; one that does not was never read.
+CodigoSalida codigoFallo(const std::filesystem::path& ruta) {
+    std::error_code error;
+    const bool legible =
+        std::filesystem::is_regular_file(ruta, error) && std::ifstream(ruta).is_open();
+    return legible ? CodigoSalida::EntradaRechazada : CodigoSalida::EntradaAusente;
+}
+
+bool informarLectura(const trazalia::ResultadoLectura& resultado, const std::filesystem::path& ruta,
+                     Informe& informe) {
+    if (resultado.avisos.empty() && resultado.leido)
+        return true;
+    const CodigoSalida codigo = codigoFallo(ruta);
+    for (const trazalia::Aviso& aviso : resultado.avisos)
+        informe.fallar(codigo, aviso.texto);
+    if (resultado.avisos.empty())
+        informe.fallar(codigo, "No se ha leído nada del fichero " + ruta.string());
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> tipoDeExtension(const std::filesystem::path& ruta) {
+    const std::string extension = mayusculas(ruta.extension().string());
+    if (extension == ".TXT" || extension == ".DXF" || extension == ".RGA")
+        return extension.substr(1);
+    return std::nullopt;
+}
+
+bool leerEntrada(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
+                 const std::string& tipo, const Opciones& opciones, Informe& informe) {
+    if (tipo == "RGA") {
+        auto carga = trazalia::cargarProyecto(ruta);
+        if (!carga.conjunto) {
+            informe.fallar(codigoFallo(ruta), carga.mensaje);
+            return false;
+        }
+        conjunto = std::move(*carga.conjunto);
+        return true;
+    }
+    conjunto.vaciarConjunto();
+    return informarLectura(
+        trazalia::leerParcelasFichero(conjunto, ruta, tipo, opciones.formato, false), ruta,
+        informe);
+}
+
+bool leerIslas(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
+               const Opciones& opciones, Informe& informe) {
+    if (conjunto.actual().puntos.empty()) {
+        informe.fallar(CodigoSalida::NoExportable, MENSAJE_ISLA_SIN_PARCELA);
+        return false;
+    }
+    const std::string tipo = tipoDeExtension(ruta) == "DXF" ? "DXF" : "TXT";
+    return informarLectura(trazalia::leerIslasFichero(conjunto, ruta, tipo, opciones.formato), ruta,
+                           informe);
+}

@@ -1,0 +1,43 @@
+#include "texto_utf8.h"
+
+namespace {
+
+// Bytes after the lead byte, and the bits the lead byte gives; nothing for a byte that cannot
+// lead.
+std::optional<std::pair<int, char32_t>> leerPrimerByte(unsigned char byte) {
+    if (byte < 0x80)
+        return std::pair{0, char32_t{byte}};
+    if (byte >= 0xC2 && byte < 0xE0)
+        return std::pair{1, char32_t{byte & 0x1Fu}};
+    if (byte >= 0xE0 && byte < 0xF0)
+        return std::pair{2, char32_t{byte & 0x0Fu}};
+    if (byte >= 0xF0 && byte < 0xF5)
+        return std::pair{3, char32_t{byte & 0x07u}};
+    return std::nullopt;
+}
+
+// The smallest character that needs that many continuation bytes: shorter forms are refused.
+constexpr char32_t MINIMO[] = {0, 0x80, 0x800, 0x10000};
+
+} // namespace
+
+std::optional<std::u32string> caracteresUtf8(std::string_view texto) {
+    std::u32string caracteres;
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto primero = leerPrimerByte(static_cast<unsigned char>(texto[i++]));
+        if (!primero)
+            return std::nullopt;
+        auto [restantes, caracter] = *primero;
+        const int continuaciones = restantes;
+        for (; restantes > 0; --restantes, ++i) {
+            if (i >= texto.size() || (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80)
+                return std::nullopt;
+            caracter = (caracter << 6) | (static_cast<unsigned char>(texto[i]) & 0x3Fu);
+        }
+        if (caracter < MINIMO[continuaciones] || caracter > 0x10FFFF ||
+            (caracter >= 0xD800 && caracter < 0xE000))
+            return std::nullopt;
+        caracteres.push_back(caracter);
+    }
+    return caracteres;
+}

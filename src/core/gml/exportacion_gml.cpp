@@ -1,0 +1,37 @@
+#include "gml/exportacion_gml.h"
+
+#include <algorithm>
+
+namespace trazalia {
+
+namespace {
+
+std::size_t caracteres(const std::string& utf8) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::optional<std::string> problemaParcela(const Parcela& parcela) {
+    if (parcela.esRefCatastral && caracteres(parcela.refCatastral) != 14)
+        return MENSAJE_REFERENCIA_LONGITUD;
+    if (parcela.refCatastral.empty() && parcela.identificativo.empty())
+        return MENSAJE_SIN_NOMBRE;
+    if (parcela.puntos.empty())
+        return MENSAJE_SIN_PUNTOS;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> comprobarParcelasExportables(const ConjuntoParcelas& conjunto,
+                                                        bool todas) {
+    const int primera = todas ? 1 : conjunto.ParcelaActual;
+    const int ultima = todas ? conjunto.NumParcelas : conjunto.ParcelaActual;
+    for (int i = primera; i <= ultima; ++i) {
+        if (auto problema = problemaParcela(conjunto.parcela(i)))
+            return problema;
+    }
+    return std::nullopt;
+}
+
+} // namespace trazalia

@@ -1,0 +1,55 @@
+#include "import/importacion.h"
+
+namespace trazalia {
+
+namespace {
+
+bool esContinuacionUtf8(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where the character of that 0-based position starts, counting characters, not bytes.
+std::size_t inicioCaracter(std::string_view texto, std::size_t posicion) {
+    std::size_t byte = 0;
+    for (std::size_t contados = 0; byte < texto.size() && contados < posicion; ++contados) {
+        do {
+            ++byte;
+        } while (byte < texto.size() && esContinuacionUtf8(texto[byte]));
+    }
+    return byte;
+}
+
+} // namespace
+
+std::string sistemaImportacion(std::string_view guardado) {
+    const std::size_t octavo = inicioCaracter(guardado, 7);
+    if (guardado.substr(octavo, 4) == "HUSO")
+        return std::string(guardado);
+    return SISTEMA_IMPORTACION;
+}
+
+void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema) {
+    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+        conjunto.parcela(i).sistemaReferencia = sistema;
+}
+
+ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
+                                         const std::filesystem::path& ruta,
+                                         std::string_view tipoFichero, std::string_view formato,
+                                         bool modoAgregar) {
+    if (tipoFichero == TIPO_FICHERO_DXF)
+        return leerDxfParcelas(conjunto, ruta, modoAgregar);
+    const ModoLectura modo = conjunto.modoMezcla ? ModoLectura::Mezcla : ModoLectura::Normal;
+    ResultadoParcelasDxf resultado;
+    static_cast<ResultadoLectura&>(resultado) = leerPuntosTexto(conjunto, ruta, formato, modo);
+    return resultado;
+}
+
+ResultadoLectura leerIslasFichero(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
+                                  std::string_view tipoFichero, std::string_view formato) {
+    if (tipoFichero == TIPO_FICHERO_DXF)
+        return leerDxfIslas(conjunto, ruta);
+    return leerPuntosTexto(conjunto, ruta, formato, ModoLectura::Isla);
+}
+
+} // namespace trazalia

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the import commands read, the same for the window and the converter: the file type
+// chooses the reader, and every parcel of a new drawing gets the reference system the import
+// starts from.
+
+#include "import/lector_dxf.h"
+#include "import/lector_puntos.h"
+#include "model/conjunto_parcelas.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace trazalia {
+
+inline constexpr std::string_view TIPO_FICHERO_DXF = "DXF";
+inline constexpr const char* SISTEMA_IMPORTACION = "ETRS89 HUSO 30";
+
+// The reference system an import starts from: the saved one when it reads "HUSO" at its
+// characters 8 to 11, else SISTEMA_IMPORTACION, the most common on the mainland. The two
+// REGCAN95 systems read "5 HU" there, so they fall back too: the user picks them again after
+// the import.
+std::string sistemaImportacion(std::string_view guardado);
+
+// Every parcel of the set gets that system, as at the end of an import.
+void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema);
+
+// Importar dibujo, Agregar parcela and Cargar: with the file type "DXF" the drawing's parcels
+// (from parcel 1, or after the last one with modoAgregar); with any other, the point text file
+// in that layout into the current parcel, appended after its last point when the document's
+// modoMezcla is set.
+ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
+                                         const std::filesystem::path& ruta,
+                                         std::string_view tipoFichero, std::string_view formato,
+                                         bool modoAgregar);
+
+// Importar Islas: the islands of a DXF drawing, or one island from a point text file, into the
+// current parcel.
+ResultadoLectura leerIslasFichero(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
+                                  std::string_view tipoFichero, std::string_view formato);
+
+} // namespace trazalia

@@ -1,0 +1,160 @@
+// What `leer --json` shows for every fixture made by other programs is what the fixture's
+// expected result says the import holds: messages, parcels, points, areas and their labels.
+#include "support/conversor.h"
+#include "support/fixture_esperada.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace trazalia::prueba {
+namespace {
+
+struct Variante {
+    const char* decimales;
+    const char* redondeo;
+    const char* area;     // the expectation's key for that decimals option
+    const char* etiqueta; // and for that rounding
+};
+
+constexpr Variante VARIANTES[] = {
+    {"3", "si", "dec3", "label_redondeo_si"},
+    {"2", "no", "dec2", "label_redondeo_no"},
+};
+
+std::vector<Punto> puntosDe(const Json& lista) {
+    std::vector<Punto> puntos;
+    for (const Json& punto : lista.lista)
+        puntos.push_back({punto[0].texto, punto[1].texto, punto[2].texto});
+    return puntos;
+}
+
+void compararArea(const Json& area, const Json& parcela, const Variante& variante) {
+    const double esperada = area[variante.area]["value"].numero;
+    EXPECT_NEAR(parcela["superficie"].numero, esperada, 1e-9 * std::max(1.0, std::abs(esperada)));
+    const Json& etiqueta = area[variante.area][variante.etiqueta];
+    if (etiqueta.tipo == Json::Tipo::Texto) {
+        EXPECT_EQ(parcela["etiquetaSuperficie"].texto, etiqueta.texto);
+    }
+}
+
+// Without messages the input converts; with them it was refused or not read whole.
+int estadoEsperado(const Json& mensajes) {
+    return mensajes.lista.empty() ? 0 : 4;
+}
+
+std::vector<std::string> argumentosLectura(const Json& fixture, const Variante& variante) {
+    std::vector<std::string> argumentos{
+        "leer", "--json", "--decimales", variante.decimales, "--redondeo", variante.redondeo};
+    if (const Json* formato = fixture.buscar("layout")) {
+        argumentos.insert(argumentos.end(), {"--formato", formato->texto});
+    }
+    return argumentos;
+}
+
+class LeerFixtures : public testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(LeerFixtures, MuestraLoQueGuardaLaImportacion) {
+    const Json fixture = leerEsperado(GetParam());
+    const Json& esperado = fixture["import"];
+    for (const Variante& variante : VARIANTES) {
+        SCOPED_TRACE(std::string("decimales ") + variante.decimales);
+        auto argumentos = argumentosLectura(fixture, variante);
+        argumentos.push_back(prueba::fixture(fixture["file"].texto).string());
+        const Conversion conversion = convertir(argumentos);
+        EXPECT_EQ(conversion.estado, estadoEsperado(esperado["messages"])) << conversion.errores;
+        const Json leido = leerJson(conversion.salida);
+        EXPECT_EQ(textos(leido["mensajes"]), textos(esperado["messages"]));
+        EXPECT_EQ(leido["NumParcelas"].numero, esperado["num_parcelas"].numero);
+        EXPECT_EQ(leido["ParcelaActual"].numero, esperado["parcela_actual"].numero);
+        ASSERT_EQ(leido["parcelas"].lista.size(), esperado["parcels"].lista.size());
+        for (const Json& parcela : esperado["parcels"].lista) {
+            const auto indice = static_cast<std::size_t>(parcela["index"].numero);
+            SCOPED_TRACE("parcela " + std::to_string(indice));
+            const Json& mostrada = leido["parcelas"][indice - 1];
+            EXPECT_EQ(mostrada["numero"].numero, parcela["index"].numero);
+            compararAnillo(parcela, puntosDe(mostrada["puntos"]));
+            compararArea(parcela["area"], mostrada, variante);
+        }
+    }
+}
+
+class LeerIslasFixtures : public testing::TestWithParam<std::filesystem::path> {};
+
+// Importar Islas with the same drawing, into the parcel the expectation names.
+TEST_P(LeerIslasFixtures, MuestraLasIslasDelMismoDibujo) {
+    const Json fixture = leerEsperado(GetParam());
+    const Json* islas = fixture.buscar("islands_import");
+    ASSERT_NE(islas, nullptr);
+    const std::string dibujo = prueba::fixture(fixture["file"].texto).string();
+    const auto parcela = static_cast<std::size_t>((*islas)["target_parcel"].numero);
+    for (const Variante& variante : VARIANTES) {
+        auto argumentos = argumentosLectura(fixture, variante);
+        argumentos.insert(argumentos.end(),
+                          {"--islas", dibujo, "--parcela", std::to_string(parcela), dibujo});
+        const Conversion conversion = convertir(argumentos);
+        ASSERT_EQ(conversion.estado, 0) << conversion.errores;
+        const Json leido = leerJson(conversion.salida);
+        const Json& mostrada = leido["parcelas"][parcela - 1];
+        ASSERT_EQ(mostrada["islas"].lista.size(),
+                  static_cast<std::size_t>((*islas)["num_islands"].numero));
+        const std::vector<Punto> puntosIslas = puntosDe(mostrada["puntosIslas"]);
+        for (const Json& isla : (*islas)["islands"].lista) {
+            const Json& leida =
+                mostrada["islas"][static_cast<std::size_t>(isla["index"].numero) - 1];
+            EXPECT_EQ(leida["inicio"].numero, isla["inicio"].numero);
+            EXPECT_EQ(leida["fin"].numero, isla["fin"].numero);
+            const auto desde = static_cast<long>(isla["inicio"].numero) - 1;
+            const auto hasta = static_cast<long>(isla["fin"].numero);
+            ASSERT_LE(hasta, static_cast<long>(puntosIslas.size()));
+            compararAnillo(isla, {puntosIslas.begin() + desde, puntosIslas.begin() + hasta});
+        }
+        compararArea((*islas)["parcel_area_with_islands"], mostrada, variante);
+    }
+}
+
+std::vector<std::filesystem::path> todasLasFixtures() {
+    auto rutas = resultadosEsperados(prueba::fixture("puntos"));
+    const auto dibujos = resultadosEsperados(prueba::fixture("dxf"));
+    rutas.insert(rutas.end(), dibujos.begin(), dibujos.end());
+    return rutas;
+}
+
+std::string nombreDePrueba(const testing::TestParamInfo<std::filesystem::path>& info) {
+    std::string nombre = info.param.stem().stem().string();
+    std::replace_if(
+        nombre.begin(), nombre.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return nombre + "_" + std::to_string(info.index);
+}
+
+// The drawings whose expectation imports their own islands.
+std::vector<std::filesystem::path> dibujosConIslas() {
+    std::vector<std::filesystem::path> rutas;
+    for (const auto& ruta : resultadosEsperados(prueba::fixture("dxf"))) {
+        if (leerEsperado(ruta).buscar("islands_import"))
+            rutas.push_back(ruta);
+    }
+    return rutas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LeerFixtures, testing::ValuesIn(todasLasFixtures()),
+                         nombreDePrueba);
+INSTANTIATE_TEST_SUITE_P(Dibujos, LeerIslasFixtures, testing::ValuesIn(dibujosConIslas()),
+                         nombreDePrueba);
+
+// The point file of the islands is read after its parcel's own file, as the user does it.
+TEST(LeerIslasDePuntos, IslaDeOtroFicheroEnLaParcela) {
+    const Json islas = leerEsperado(fixture("puntos/nxy_isla.txt.json"))["islands_import"];
+    const Conversion conversion = convertir({"leer", "--json", "--decimales", "3", "--islas",
+                                             fixture("puntos/nxy_isla.txt").string(),
+                                             fixture("puntos/nxy_parcela_con_isla.txt").string()});
+    ASSERT_EQ(conversion.estado, 0) << conversion.errores;
+    const Json leido = leerJson(conversion.salida);
+    const Json& parcela = leido["parcelas"][0];
+    ASSERT_EQ(parcela["islas"].lista.size(), 1u);
+    compararAnillo(islas["islands"][0], puntosDe(parcela["puntosIslas"]));
+    compararArea(islas["parcel_area_with_islands"], parcela, VARIANTES[0]);
+}
+
+} // namespace
+} // namespace trazalia::prueba
