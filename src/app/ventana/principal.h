@@ -137,7 +137,6 @@ private:
 
     // Point grid and point buttons
     void conectarPuntos();
-    void pulsarBotonPunto(trazalia::BotonPunto boton);
     void moverSobreRejilla();
     void pedirDesplazamiento(int posicion);
     void habilitar(trazalia::BotonPunto boton, bool habilitado) override;

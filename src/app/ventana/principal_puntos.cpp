@@ -9,7 +9,6 @@
 #include <QTableView>
 
 #include <array>
-#include <utility>
 
 using trazalia::BotonPunto;
 using trazalia::PeticionDesplazamiento;
@@ -17,25 +16,31 @@ using trazalia::SeleccionPuntos;
 
 namespace {
 
-constexpr std::array<std::pair<BotonPunto, const char*>, 12> NOMBRES_BOTONES = {{
-    {BotonPunto::Subir, "BotonSubir"},
-    {BotonPunto::Bajar, "BotonBajar"},
-    {BotonPunto::Insertar, "BotonInsertar"},
-    {BotonPunto::Editar, "BotonEditar"},
-    {BotonPunto::Eliminar, "BotonEliminar"},
-    {BotonPunto::Seleccion, "BotonSeleccion"},
-    {BotonPunto::Cortar, "BotonCortar"},
-    {BotonPunto::Copiar, "BotonCopiar"},
-    {BotonPunto::Pegar, "BotonPegar"},
-    {BotonPunto::Invertir, "BotonInvertir"},
-    {BotonPunto::Bloque, "BotonBloque"},
-    {BotonPunto::Renumerar, "BotonRenumerar"},
+struct BotonDeLaColumna {
+    BotonPunto boton;
+    const char* nombre;
+    void (SeleccionPuntos::*orden)();
+};
+
+constexpr std::array<BotonDeLaColumna, 12> BOTONES = {{
+    {BotonPunto::Subir, "BotonSubir", &SeleccionPuntos::subir},
+    {BotonPunto::Bajar, "BotonBajar", &SeleccionPuntos::bajar},
+    {BotonPunto::Insertar, "BotonInsertar", &SeleccionPuntos::insertar},
+    {BotonPunto::Editar, "BotonEditar", &SeleccionPuntos::editar},
+    {BotonPunto::Eliminar, "BotonEliminar", &SeleccionPuntos::eliminar},
+    {BotonPunto::Seleccion, "BotonSeleccion", &SeleccionPuntos::seleccion},
+    {BotonPunto::Cortar, "BotonCortar", &SeleccionPuntos::cortar},
+    {BotonPunto::Copiar, "BotonCopiar", &SeleccionPuntos::copiar},
+    {BotonPunto::Pegar, "BotonPegar", &SeleccionPuntos::pegar},
+    {BotonPunto::Invertir, "BotonInvertir", &SeleccionPuntos::invertir},
+    {BotonPunto::Bloque, "BotonBloque", &SeleccionPuntos::bloque},
+    {BotonPunto::Renumerar, "BotonRenumerar", &SeleccionPuntos::renumerar},
 }};
 
 const char* nombreBoton(BotonPunto boton) {
-    for (const auto& [clave, nombre] : NOMBRES_BOTONES)
-        if (clave == boton)
-            return nombre;
+    for (const BotonDeLaColumna& b : BOTONES)
+        if (b.boton == boton)
+            return b.nombre;
     Q_UNREACHABLE();
 }
 
@@ -53,9 +58,9 @@ QList<QWidget*> Principal::botonesFila() const {
 }
 
 void Principal::conectarPuntos() {
-    for (const auto& [boton, nombre] : NOMBRES_BOTONES) {
-        connect(control<QAbstractButton>(nombre), &QAbstractButton::clicked, this,
-                [this, boton = boton] { pulsarBotonPunto(boton); });
+    for (const BotonDeLaColumna& b : BOTONES) {
+        connect(control<QAbstractButton>(b.nombre), &QAbstractButton::clicked, this,
+                [this, orden = b.orden] { (seleccion_.*orden)(); });
     }
     auto* rejilla = control<QTableView>("GridPuntos");
     connect(rejilla, &QTableView::clicked, this, [this](const QModelIndex& indice) {
@@ -65,27 +70,6 @@ void Principal::conectarPuntos() {
     });
     rejilla->viewport()->setMouseTracking(true);
     rejilla->viewport()->installEventFilter(this);
-}
-
-void Principal::pulsarBotonPunto(BotonPunto boton) {
-    using Comando = void (SeleccionPuntos::*)();
-    static constexpr std::array<std::pair<BotonPunto, Comando>, 12> COMANDOS = {{
-        {BotonPunto::Subir, &SeleccionPuntos::subir},
-        {BotonPunto::Bajar, &SeleccionPuntos::bajar},
-        {BotonPunto::Insertar, &SeleccionPuntos::insertar},
-        {BotonPunto::Editar, &SeleccionPuntos::editar},
-        {BotonPunto::Eliminar, &SeleccionPuntos::eliminar},
-        {BotonPunto::Seleccion, &SeleccionPuntos::seleccion},
-        {BotonPunto::Cortar, &SeleccionPuntos::cortar},
-        {BotonPunto::Copiar, &SeleccionPuntos::copiar},
-        {BotonPunto::Pegar, &SeleccionPuntos::pegar},
-        {BotonPunto::Invertir, &SeleccionPuntos::invertir},
-        {BotonPunto::Bloque, &SeleccionPuntos::bloque},
-        {BotonPunto::Renumerar, &SeleccionPuntos::renumerar},
-    }};
-    for (const auto& [clave, comando] : COMANDOS)
-        if (clave == boton)
-            (seleccion_.*comando)();
 }
 
 // While a block is held, the grid says how to move it.
