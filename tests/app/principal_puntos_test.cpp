@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -216,6 +217,31 @@ private slots:
         QCOMPARE(habilitados(v), QStringList{});
         clicEnFila(v, 3);
         QCOMPARE(habilitados(v), QStringList{});
+    }
+
+    // After a command far down the list the page that holds it is shown; near the top, the top.
+    void eliminarAbajoMuestraSuPagina_data() {
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<int>("filaSuperior");
+        QTest::newRow("posición 30") << 30 << 23;
+        QTest::newRow("posición 10") << 10 << 1;
+    }
+
+    void eliminarAbajoMuestraSuPagina() {
+        QFETCH(int, fila);
+        QFETCH(int, filaSuperior);
+        QByteArray sesenta;
+        for (int i = 1; i <= 60; ++i)
+            sesenta += QByteArray::number(i) + " " + QByteArray::number(440000 + i) + " " +
+                       QByteArray::number(4470000 + i * i) + "\n";
+        QTemporaryDir carpeta;
+        VentanaPrueba v;
+        importar(v, "TXT", "N X Y ..", escribirFichero(carpeta, QStringLiteral("c.txt"), sesenta));
+        clicEnFila(v, fila);
+        pulsar(v, "BotonEliminar");
+        auto* vista = v.control<QTableView>("GridPuntos");
+        QCOMPARE(vista->verticalScrollBar()->value() + 1, filaSuperior);
+        QCOMPARE(v.ventana().conjunto().actual().puntos.size(), std::size_t{59});
     }
 };
 
