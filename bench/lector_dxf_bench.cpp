@@ -1,7 +1,9 @@
 // Opening a drawing must feel immediate: the fixture set of 300 parcels is read and its last
 // parcel shown well under 0.3 s, and the reader keeps above 100 MB of DXF a second on the
-// largest set the store holds (300 parcels of 4999 points).
+// largest set the store holds (300 parcels of 4999 points, some 70 MB), from memory and from
+// disk, and on a drawing whose parcel stands among 10 000 entities of other layers.
 #include "import/lector_dxf.h"
+#include "io/fichero_atomico.h"
 #include "model/superficie.h"
 
 #include <benchmark/benchmark.h>
@@ -86,6 +88,94 @@ void BM_DibujoMasGrandeEnMemoria(benchmark::State& estado) {
     estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(dxf.size()));
 }
 BENCHMARK(BM_DibujoMasGrandeEnMemoria)->Unit(benchmark::kMillisecond);
+
+// The same drawing as the user opens it: the file read from disk is part of the time.
+void BM_DibujoMasGrandeDesdeDisco(benchmark::State& estado) {
+    const std::filesystem::path ruta =
+        std::filesystem::temp_directory_path() / "trazalia-bench-grande.dxf";
+    const std::string dxf = dibujoMasGrande();
+    if (!escribirFicheroAtomico(ruta, dxf)) {
+        estado.SkipWithError("no se pudo escribir el dibujo");
+        return;
+    }
+    ConjuntoParcelas conjunto;
+    for (auto _ : estado) {
+        conjunto.vaciarConjunto();
+        const ResultadoParcelasDxf resultado = leerDxfParcelas(conjunto, ruta, false);
+        if (!resultado.leido || conjunto.NumParcelas != MAX_PARCELAS ||
+            conjunto.actual().puntos.size() != 4999)
+            estado.SkipWithError("el dibujo en disco no se lee entero");
+    }
+    estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(dxf.size()));
+    std::filesystem::remove(ruta);
+}
+BENCHMARK(BM_DibujoMasGrandeDesdeDisco)->Unit(benchmark::kMillisecond);
+
+// What a surveyor's drawing carries besides the parcel: buildings, contour lines, labels and
+// survey points on their own layers, all in the same UTM range as the parcel's vertices.
+void anadirOtraEntidad(std::string& dxf, int numero) {
+    const double x = 412000 + 0.731 * numero;
+    const double y = 4436000 + 0.417 * numero;
+    switch (numero % 4) {
+    case 0:
+        anadirLinea(dxf, "  0", "LINE");
+        anadirLinea(dxf, "  8", "Edificios");
+        anadirCoordenada(dxf, " 10", x);
+        anadirCoordenada(dxf, " 20", y);
+        anadirCoordenada(dxf, " 11", x + 3);
+        anadirCoordenada(dxf, " 21", y + 4);
+        break;
+    case 1:
+        anadirLinea(dxf, "  0", "TEXT");
+        anadirLinea(dxf, "  8", "Rotulos");
+        anadirCoordenada(dxf, " 10", x);
+        anadirCoordenada(dxf, " 20", y);
+        anadirLinea(dxf, "  1", "Camino " + std::to_string(numero));
+        break;
+    case 2:
+        anadirLinea(dxf, "  0", "POINT");
+        anadirLinea(dxf, "  8", "Levantamiento");
+        anadirCoordenada(dxf, " 10", x);
+        anadirCoordenada(dxf, " 20", y);
+        anadirCoordenada(dxf, " 30", 712.4);
+        break;
+    default:
+        anadirLinea(dxf, "  0", "LWPOLYLINE");
+        anadirLinea(dxf, "  8", "Curvas");
+        anadirLinea(dxf, " 90", "3");
+        for (int k = 0; k < 3; ++k) {
+            anadirCoordenada(dxf, " 10", x + k);
+            anadirCoordenada(dxf, " 20", y - k);
+        }
+    }
+}
+
+std::string parcelaEntreOtrasCapas(int otras) {
+    std::string dxf;
+    anadirLinea(dxf, "  0", "SECTION");
+    anadirLinea(dxf, "  2", "ENTITIES");
+    for (int numero = 0; numero < otras; ++numero) {
+        if (numero == otras / 2)
+            anadirPoligono(dxf, 1, 50);
+        anadirOtraEntidad(dxf, numero);
+    }
+    anadirLinea(dxf, "  0", "ENDSEC");
+    anadirLinea(dxf, "  0", "EOF");
+    return dxf;
+}
+
+void BM_ParcelaEntreDiezMilEntidadesDeOtrasCapas(benchmark::State& estado) {
+    const std::string dxf = parcelaEntreOtrasCapas(10000);
+    ConjuntoParcelas conjunto;
+    for (auto _ : estado) {
+        conjunto.vaciarConjunto();
+        leerDxfParcelasDeContenido(conjunto, dxf, false);
+        if (conjunto.NumParcelas != 1 || conjunto.actual().puntos.size() != 50)
+            estado.SkipWithError("las otras capas se mezclan con la parcela");
+    }
+    estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(dxf.size()));
+}
+BENCHMARK(BM_ParcelaEntreDiezMilEntidadesDeOtrasCapas)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace trazalia

@@ -8,6 +8,7 @@ paquetes=(
     libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     libxml2-utils gdal-bin python3-ezdxf python3-openpyxl poppler-utils
+    clang libclang-rt-dev
 )
 
 faltan=()

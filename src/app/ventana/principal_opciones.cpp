@@ -79,7 +79,12 @@ void Principal::alElegirReferencia() {
     guardarAjustes();
 }
 
-// A folder that cannot be written only means the settings are not kept.
+// A folder that cannot be written only means the settings are not kept; the status line says
+// so, rather than a box at every choice.
 void Principal::guardarAjustes() {
-    (void)almacen_.guardar(ajustes_);
+    if (!almacen_.guardar(ajustes_))
+        control<QLabel>("Label6")->setText(
+            QStringLiteral("No se han podido guardar los ajustes en %1: valen hasta cerrar "
+                           "el programa")
+                .arg(almacen_.ruta()));
 }

@@ -149,8 +149,13 @@ void Lector::cerrarGrupo() {
         --gruposDeMas_;
         return;
     }
+    // The document's own group ends the reading, but its state stays: the paragraph or row
+    // left open without its mark is written with it.
+    if (pila_.size() == 1) {
+        terminado_ = true;
+        return;
+    }
     pila_.pop_back();
-    terminado_ = pila_.empty();
 }
 
 void Lector::leerControl() {
@@ -412,9 +417,13 @@ void Lector::saltoDeParrafo() {
         terminarParrafo();
         return;
     }
-    const std::string texto = parrafo_.texto();
-    if (celdasPendientes_ == 0 && !texto.empty() && texto.back() != ' ' && texto.back() != '\t')
-        anadir(U' ');
+    // Only the row's last character is looked at: a row may hold thousands of these marks.
+    // No stretch is ever empty, so the last stretch ends with it.
+    if (celdasPendientes_ == 0 && !parrafo_.tramos.empty()) {
+        const char ultimo = parrafo_.tramos.back().texto.back();
+        if (ultimo != ' ' && ultimo != '\t')
+            anadir(U' ');
+    }
 }
 
 void Lector::terminarParrafo() {
