@@ -49,14 +49,14 @@ struct Caso {
     QString tipo;
     QString formato;
     QString entrada;
-    QString islas;           // "" for none
+    QString islas = {};      // "" for none
     int parcela = 0;         // 0: the parcel the import leaves current
     QStringList nombres;     // of every parcel, or of the one written
     bool referencia = false; // cadastral references, else identifiers
     bool individual = false;
     int decimales = 2;
     bool redondeo = true;
-    QString declarada; // typed after the area button; "" for none
+    QString declarada = {}; // typed after the area button; "" for none
 };
 
 const std::vector<Caso> CASOS{
