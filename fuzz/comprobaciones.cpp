@@ -129,13 +129,17 @@ void exigir(bool cumplida, const char* promesa) {
     std::abort();
 }
 
-const ConjuntoParcelas& documentoInicial(std::uint8_t eleccion) {
-    static const std::array<ConjuntoParcelas, 5> documentos = {
-        ConjuntoParcelas{}, conDatos(), islasCasiLlenas(), puntosIslasCasiLlenos(),
-        parcelasCasiLlenas()};
-    constexpr std::array<std::size_t, 16> reparto = {0, 0, 0, 0, 0, 0, 1, 1,
-                                                     1, 1, 1, 1, 2, 2, 3, 4};
-    return documentos[reparto[eleccion % reparto.size()]];
+const ConjuntoParcelas& documentoInicial(std::uint8_t eleccion, bool conParcelas) {
+    static const ConjuntoParcelas vacio;
+    static const ConjuntoParcelas datos = conDatos();
+    static const ConjuntoParcelas islas = islasCasiLlenas();
+    static const ConjuntoParcelas puntos = puntosIslasCasiLlenos();
+    static const ConjuntoParcelas parcelas = parcelasCasiLlenas();
+    static const std::array<const ConjuntoParcelas*, 16> reparto = {
+        &vacio, &vacio, &vacio, &vacio, &vacio, &vacio, &datos,  &datos,
+        &datos, &datos, &datos, &datos, &islas, &islas, &puntos, &parcelas};
+    const ConjuntoParcelas* elegido = reparto[eleccion % reparto.size()];
+    return elegido == &parcelas && !conParcelas ? datos : *elegido;
 }
 
 ConjuntoParcelas& copiaDe(const ConjuntoParcelas& inicial, int cual) {

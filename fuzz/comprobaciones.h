@@ -26,9 +26,11 @@ inline std::string_view comoTexto(const std::uint8_t* datos, std::size_t tamano)
 // The document a reader that adds to what is there starts from, chosen by a byte of the input:
 // the program's start, a document with two parcels and an island, or one an island, five
 // island points or a parcel short of its capacity, so that short inputs reach the limits. The
-// near-full ones are chosen seldom: copying them costs a hundred short reads. Their
-// coordinates are as the readers write them, so that a reader's rounding leaves them as they are.
-const ConjuntoParcelas& documentoInicial(std::uint8_t eleccion);
+// near-full ones are chosen seldom: copying them costs a hundred short reads. The one with a
+// parcel short of its capacity is offered only to a reader that adds parcels (conParcelas).
+// Their coordinates are as the readers write them, so that a reader's rounding leaves them as
+// they are.
+const ConjuntoParcelas& documentoInicial(std::uint8_t eleccion, bool conParcelas);
 
 // A copy of the starting document for the run to read into (cual 0) or to read into again
 // (cual 1), kept from run to run and overwritten, so that its memory is reused: a fresh copy

@@ -44,7 +44,7 @@ void comprobarIslasNuevas(const Parcela& antes, const Parcela& despues) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     if (tamano == 0)
         return 0;
-    const ConjuntoParcelas& inicial = documentoInicial(datos[0]);
+    const ConjuntoParcelas& inicial = documentoInicial(datos[0], false);
     const std::string_view dibujo = comoTexto(datos + 1, tamano - 1);
 
     ConjuntoParcelas& conjunto = copiaDe(inicial, 0);

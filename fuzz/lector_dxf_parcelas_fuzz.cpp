@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (tamano == 0)
         return 0;
     const bool agregar = datos[0] % 2 == 1;
-    const ConjuntoParcelas& inicial = agregar ? documentoInicial(datos[0] / 2) : vaciado();
+    const ConjuntoParcelas& inicial = agregar ? documentoInicial(datos[0] / 2, true) : vaciado();
     const std::string_view dibujo = comoTexto(datos + 1, tamano - 1);
 
     ConjuntoParcelas& conjunto = copiaDe(inicial, 0);

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const std::size_t forma = datos[0] % (FORMATOS.size() * MODOS.size());
     const std::string_view nombre = FORMATOS[forma % FORMATOS.size()];
     const ModoLectura modo = MODOS[forma / FORMATOS.size()];
-    const ConjuntoParcelas& inicial = documentoInicial(datos[1]);
+    const ConjuntoParcelas& inicial = documentoInicial(datos[1], false);
     const std::string_view contenido = comoTexto(datos + 2, tamano - 2);
 
     ConjuntoParcelas& conjunto = copiaDe(inicial, 0);

@@ -36,7 +36,7 @@ void comprobarParrafo(const ParrafoRtf& parrafo) {
         exigir(dentro(borde, 0, LIMITE_TWIPS), "los bordes de celda quedan acotados");
 }
 
-bool mismoDocumento(const DocumentoRtf& a, const DocumentoRtf& b) {
+bool mismoRtf(const DocumentoRtf& a, const DocumentoRtf& b) {
     if (a.esRtf != b.esRtf || a.parrafos.size() != b.parrafos.size())
         return false;
     for (std::size_t i = 0; i < a.parrafos.size(); ++i) {
@@ -64,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     for (const ParrafoRtf& parrafo : documento.parrafos)
         comprobarParrafo(parrafo);
     if (releer(rtf))
-        exigir(mismoDocumento(documento, leerRtf(rtf)), "los mismos bytes dan el mismo documento");
+        exigir(mismoRtf(documento, leerRtf(rtf)), "los mismos bytes dan el mismo documento");
     return 0;
 }
