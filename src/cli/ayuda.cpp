@@ -53,7 +53,12 @@ Nombres de las parcelas:
 
 GML de parcela (gml):
   --general | --individual N
-  --fecha 2024-03-05T09:07:03  Fecha y hora del fichero; si no, la de ahora.
+  --sobre entrega|wfs        entrega (por defecto): la colección gml:FeatureCollection de la
+                             plantilla del Catastro, el fichero que se entrega en su Sede, que
+                             lo comprueba con el esquema de parcela catastral INSPIRE CP 4.0.
+                             wfs: la forma de las descargas del Catastro (wfs:FeatureCollection),
+                             para otros programas; la Sede la rechaza.
+  --fecha 2024-03-05T09:07:03  Fecha y hora de la colección wfs; si no, la de ahora.
 
 Edificio (edificio; también se guardan con rga):
   --condicion C              Funcional, En construcción, Deteriorada, Demolida, En ruinas,

@@ -137,6 +137,13 @@ std::optional<std::string> fecha(Opciones& o, std::string_view valor) {
     return std::nullopt;
 }
 
+std::optional<std::string> sobre(Opciones& o, std::string_view valor) {
+    if (valor != "entrega" && valor != "wfs")
+        return noValido("--sobre", valor, "entrega o wfs");
+    o.sobre = valor == "wfs" ? trazalia::SobreGml::Wfs : trazalia::SobreGml::Entrega;
+    return std::nullopt;
+}
+
 std::optional<std::string> json(Opciones& o, std::string_view) {
     o.json = true;
     return std::nullopt;
@@ -224,6 +231,7 @@ constexpr std::array DEFINICIONES{
                      texto<&Opciones::ficheroIdentificativos>},
     DefinicionOpcion{"--superficie-declarada", true, false, TODAS, superficieDeclarada},
     DefinicionOpcion{"--fecha", true, false, GML, fecha},
+    DefinicionOpcion{"--sobre", true, false, GML, sobre},
     DefinicionOpcion{"--json", false, false, CON_JSON, json},
     DefinicionOpcion{"--todas", false, false, bit(Orden::Dxf), todas},
     DefinicionOpcion{"--altura", true, false, bit(Orden::Dxf), altura},

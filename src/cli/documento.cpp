@@ -47,7 +47,7 @@ void ajustarOpciones(Documento& documento, const Opciones& opciones) {
     const int decimales = opciones.decimales.value_or(guardados ? conjunto.NumDecimales : 2);
     if (opciones.decimales)
         conjunto.NumDecimales = static_cast<std::int16_t>(decimales);
-    documento.opciones = {decimales, opciones.redondeoEntero};
+    documento.opciones = {decimales, opciones.redondeoEntero, opciones.sobre};
     if (opciones.peticionario)
         conjunto.Peticionario = *opciones.peticionario;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gml/gml_parcela.h"
 #include "gml/marca_tiempo.h"
 
 #include <optional>
@@ -53,6 +54,7 @@ struct Opciones {
     std::optional<std::string> ficheroIdentificativos;
     std::optional<double> superficieDeclarada;
     std::optional<trazalia::MarcaTiempo> fecha;
+    trazalia::SobreGml sobre = trazalia::SobreGml::Entrega;
     bool json = false;
     bool todas = false;
     std::optional<double> altura;

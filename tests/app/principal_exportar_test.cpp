@@ -23,7 +23,7 @@ void nombrar(VentanaPrueba& prueba, const QString& nombre) {
 QString validar(const QString& ruta) {
     QProcess validador;
     validador.start(QStringLiteral(TRAZALIA_VALIDACION "/tools/validar-gml"),
-                    {QStringLiteral("--rules"), ruta});
+                    {QStringLiteral("--rules"), QStringLiteral("--sede"), ruta});
     validador.waitForFinished(60000);
     return QString::fromUtf8(validador.readAllStandardOutput()).trimmed();
 }
@@ -52,7 +52,6 @@ private slots:
 
     void individualConLaReferenciaPropuesta() {
         VentanaPrueba prueba;
-        prueba.plataforma().reloj.momento = QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3));
         importar(prueba, "TXT", {}, fixture("puntos/nxy_cr.txt"));
         nombrar(prueba, QStringLiteral("9872023VH5797S"));
         auto& dialogos = prueba.plataforma().dialogos;
@@ -72,8 +71,11 @@ private slots:
         QVERIFY(fichero.open(QIODevice::ReadOnly));
         const QByteArray contenido = fichero.readAll();
         QVERIFY(contenido.contains("ES.SDGC.CP.9872023VH5797S"));
-        QVERIFY(contenido.contains("2024-03-05T09:07:03"));
-        QVERIFY(contenido.contains("EPSG/0/25830"));
+        // The window writes the delivery form, the one the cadastre's Sede takes.
+        QVERIFY(contenido.contains("\r\n<gml:FeatureCollection gml:id=\"ES.SDGC.CP\" "));
+        QVERIFY(contenido.contains("\r\n   <gml:featureMember>\r\n"));
+        QVERIFY(!contenido.contains("timeStamp"));
+        QVERIFY(contenido.contains("srsName=\"urn:ogc:def:crs:EPSG::25830\""));
     }
 
     void generalDeVariasParcelas() {

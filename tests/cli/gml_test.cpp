@@ -13,6 +13,7 @@ namespace trazalia::prueba {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 // The area a fixture's expectation gives with the decimals option "2", which is what the file
 // declares in its coordinates.
@@ -20,8 +21,8 @@ double areaDosDecimales(const Json& area) {
     return area["dec2"]["value"].numero;
 }
 
-void esperarValido(const std::filesystem::path& fichero) {
-    const Ejecucion validacion = validarGml({fichero});
+void esperarValido(const std::filesystem::path& fichero, bool sede = true) {
+    const Ejecucion validacion = validarGml({fichero}, sede);
     EXPECT_EQ(validacion.estado, 0) << validacion.salida;
 }
 
@@ -43,7 +44,8 @@ TEST(GmlParcelas, GeneralDeUnDibujoConSusAreasSegunGdal) {
         EXPECT_NEAR(areas[i], area, 1e-6 * area) << "parcela " << i + 1;
     }
     const std::string texto = bytesDe(escrito);
-    EXPECT_THAT(texto, HasSubstr(R"(numberMatched="3" numberReturned="3")"));
+    EXPECT_THAT(texto, HasSubstr(R"(<gml:FeatureCollection gml:id="ES.SDGC.CP" )"));
+    EXPECT_THAT(texto, Not(HasSubstr("timeStamp")));
     EXPECT_THAT(texto, HasSubstr(R"(gml:id="ES.LOCAL.CP.FINCA-3")"));
 }
 
@@ -69,6 +71,7 @@ struct CasoOpciones {
     const char* nombre;
     std::vector<std::string> opciones;
     const char* esperado; // a text the file must hold
+    bool sede = true;     // a file for the cadastre's upload services
 
     friend void PrintTo(const CasoOpciones& caso, std::ostream* salida) { *salida << caso.nombre; }
 };
@@ -85,19 +88,26 @@ TEST_P(GmlOpciones, ElFicheroDiceLoPedido) {
                                          (carpeta / "finca.gml").string()});
     const Conversion conversion = convertir(argumentos);
     ASSERT_EQ(conversion.estado, 0) << conversion.errores;
-    esperarValido(carpeta / "finca.gml");
+    esperarValido(carpeta / "finca.gml", GetParam().sede);
     EXPECT_THAT(bytesDe(carpeta / "finca.gml"), HasSubstr(GetParam().esperado));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, GmlOpciones,
     testing::Values(
-        CasoOpciones{
-            "fecha", {"--fecha", "2024-03-05T09:07:03"}, R"(timeStamp="2024-03-05T09:07:03")"},
+        CasoOpciones{"sobre_wfs_con_fecha",
+                     {"--sobre", "wfs", "--fecha", "2024-03-05T09:07:03"},
+                     R"(xmlns="http://www.opengis.net/wfs/2.0" timeStamp="2024-03-05T09:07:03" )"
+                     R"(numberMatched="1" numberReturned="1">)"
+                     "\r\n   <member>\r\n",
+                     false},
+        CasoOpciones{"sobre_entrega", {"--sobre", "entrega"}, "\r\n   <gml:featureMember>\r\n"},
         CasoOpciones{"redondeo", {"--redondeo", "no"}, R"(<cp:areaValue uom="m2">3237.59<)"},
         CasoOpciones{"tres_decimales", {"--decimales", "3"}, " 373438.756 3151247.031 "},
         CasoOpciones{"dos_decimales", {}, " 373438.76 3151247.03 "},
-        CasoOpciones{"sistema", {"--sistema", "REGCAN95 HUSO 28"}, "/def/crs/EPSG/0/32628"},
+        CasoOpciones{"sistema",
+                     {"--sistema", "REGCAN95 HUSO 28"},
+                     R"(srsName="urn:ogc:def:crs:EPSG::32628")"},
         CasoOpciones{"superficie_declarada",
                      {"--superficie-declarada", "3237,6"},
                      R"(<cp:areaValue uom="m2">3238<)"}),

@@ -131,7 +131,7 @@ TEST_F(Salidas, ProyectoGuardaElDocumentoEntero) {
     const Conversion individual =
         convertir({"gml", "--individual", "1", proyecto.string(), "-o", (carpeta_ / "i").string()});
     EXPECT_EQ(individual.estado, 0) << individual.errores;
-    EXPECT_THAT(bytesDe(carpeta_ / "i"), HasSubstr("EPSG/0/25829"));
+    EXPECT_THAT(bytesDe(carpeta_ / "i"), HasSubstr("EPSG::25829"));
 }
 
 TEST_F(Salidas, SuperficiesUnaLineaPorParcela) {

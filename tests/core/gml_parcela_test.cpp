@@ -20,7 +20,8 @@ using namespace trazalia::prueba;
 namespace {
 
 constexpr MarcaTiempo MARCA{2024, 3, 5, 9, 7, 3};
-const std::string SRS_25830 = "http://www.opengis.net/def/crs/EPSG/0/25830";
+const std::string SRS_25830 = "urn:ogc:def:crs:EPSG::25830";
+const OpcionesGml WFS{2, true, SobreGml::Wfs};
 
 std::vector<std::string> lineasIndividual(const ConjuntoParcelas& conjunto,
                                           const OpcionesGml& opciones = {},
@@ -63,18 +64,68 @@ TEST(GmlParcela, IndividualFileIsHeaderOneMemberAndFooterInCrLfLines) {
     EXPECT_EQ(lineas[2], "<!--Geometria en formato GML instado por CORVANTIA www.corvantia.es-->");
     EXPECT_EQ(
         lineas[3],
-        R"(<FeatureCollection xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
-        R"(xmlns:gml="http://www.opengis.net/gml/3.2" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+        R"(<gml:FeatureCollection gml:id="ES.SDGC.CP" )"
+        R"(xmlns:gml="http://www.opengis.net/gml/3.2" )"
+        R"(xmlns:gmd="http://www.isotc211.org/2005/gmd" xmlns:ogc="http://www.opengis.net/ogc" )"
+        R"(xmlns:xlink="http://www.w3.org/1999/xlink" )"
         R"(xmlns:cp="http://inspire.ec.europa.eu/schemas/cp/4.0" )"
-        R"(xmlns:gmd="http://www.isotc211.org/2005/gmd" )"
-        R"(xsi:schemaLocation="http://www.opengis.net/wfs/2.0 )"
-        R"(http://schemas.opengis.net/wfs/2.0/wfs.xsd http://inspire.ec.europa.eu/schemas/cp/4.0 )"
-        R"(http://inspire.ec.europa.eu/schemas/cp/4.0/CadastralParcels.xsd" )"
-        R"(xmlns="http://www.opengis.net/wfs/2.0" timeStamp="2024-03-05T09:07:03" )"
-        R"(numberMatched="1" numberReturned="1">)");
-    EXPECT_EQ(lineas[4], "   <member>");
-    EXPECT_EQ(lineas[35], "   </member>");
-    EXPECT_EQ(lineas[36], "</FeatureCollection>");
+        R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+        R"(xsi:schemaLocation="http://inspire.ec.europa.eu/schemas/cp/4.0 )"
+        R"(http://inspire.ec.europa.eu/schemas/cp/4.0/CadastralParcels.xsd">)");
+    EXPECT_EQ(lineas[4], "   <gml:featureMember>");
+    EXPECT_EQ(lineas[7], R"(         <cp:beginLifespanVersion xsi:nil="true" )"
+                         R"(nilReason="other:unpopulated"></cp:beginLifespanVersion>)");
+    EXPECT_EQ(lineas[35], "   </gml:featureMember>");
+    EXPECT_EQ(lineas[36], "</gml:FeatureCollection>");
+}
+
+// The WFS form, for tools that expect the cadastre's download form, differs from the delivery
+// form in the envelope lines only: root, member tags, the begin-lifespan reason, the srsNames.
+TEST(GmlParcela, BothEnvelopesDifferOnlyInTheirEnvelopeLines) {
+    Parcela parcela = parcelaLocal("FINCA1", rectangulo(100, 200, 10.5, 10.25));
+    anadirIsla(parcela, rectangulo(102, 202, 1, 1));
+    anadirRecinto(parcela, rectangulo(300, 200, 5, 5));
+    const ConjuntoParcelas conjunto = conjuntoDe({parcela});
+    const auto entrega = lineasIndividual(conjunto);
+    const auto wfs = lineasIndividual(conjunto, WFS);
+    ASSERT_EQ(entrega.size(), wfs.size());
+    std::vector<std::pair<std::string, std::string>> distintas;
+    for (std::size_t i = 0; i < wfs.size(); ++i) {
+        if (entrega[i] != wfs[i]) {
+            distintas.emplace_back(wfs[i], entrega[i]);
+        }
+    }
+    const std::string uri = "http://www.opengis.net/def/crs/EPSG/0/25830";
+    const std::string urn = "urn:ogc:def:crs:EPSG::25830";
+    const std::string superficie =
+        R"(               <gml:Surface gml:id="Surface_ES.LOCAL.CP.FINCA1.)";
+    const std::vector<std::pair<std::string, std::string>> esperadas{
+        {R"(<FeatureCollection xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+         R"(xmlns:gml="http://www.opengis.net/gml/3.2" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+         R"(xmlns:cp="http://inspire.ec.europa.eu/schemas/cp/4.0" )"
+         R"(xmlns:gmd="http://www.isotc211.org/2005/gmd" )"
+         R"(xsi:schemaLocation="http://www.opengis.net/wfs/2.0 )"
+         R"(http://schemas.opengis.net/wfs/2.0/wfs.xsd http://inspire.ec.europa.eu/schemas/cp/4.0 )"
+         R"(http://inspire.ec.europa.eu/schemas/cp/4.0/CadastralParcels.xsd" )"
+         R"(xmlns="http://www.opengis.net/wfs/2.0" timeStamp="2024-03-05T09:07:03" )"
+         R"(numberMatched="1" numberReturned="1">)",
+         entrega[3]},
+        {"   <member>", "   <gml:featureMember>"},
+        {R"(         <cp:beginLifespanVersion xsi:nil="true" nilReason="other: unpopulated">)"
+         "</cp:beginLifespanVersion>",
+         R"(         <cp:beginLifespanVersion xsi:nil="true" nilReason="other:unpopulated">)"
+         "</cp:beginLifespanVersion>"},
+        {R"(           <gml:MultiSurface gml:id="MultiSurface_ES.LOCAL.CP.FINCA1" srsName=")" +
+             uri + R"(">)",
+         R"(           <gml:MultiSurface gml:id="MultiSurface_ES.LOCAL.CP.FINCA1" srsName=")" +
+             urn + R"(">)"},
+        {superficie + R"(1" srsName=")" + uri + R"(">)",
+         superficie + R"(1" srsName=")" + urn + R"(">)"},
+        {superficie + R"(2" srsName=")" + uri + R"(">)",
+         superficie + R"(2" srsName=")" + urn + R"(">)"},
+        {"   </member>", "   </gml:featureMember>"},
+        {"</FeatureCollection>", "</gml:FeatureCollection>"}};
+    EXPECT_EQ(distintas, esperadas);
 }
 
 TEST(GmlParcela, EachIslandAddsFiveLinesAndEachRecintoThirteen) {
@@ -283,7 +334,7 @@ TEST(GmlParcela, ReferenceSystemGivesTheEpsgUriOnEveryGeometry) {
         anadirRecinto(parcela, rectangulo(20, 0, 5, 5));
         const auto lineas = lineasIndividual(conjuntoDe({parcela}), {}, caso.sistema);
         const std::string srs =
-            R"(srsName="http://www.opengis.net/def/crs/EPSG/0/)" + std::to_string(caso.epsg) + "\"";
+            R"(srsName="urn:ogc:def:crs:EPSG::)" + std::to_string(caso.epsg) + "\"";
         const auto conSrs = std::count_if(lineas.begin(), lineas.end(), [&](const auto& l) {
             return l.find(srs) != std::string::npos;
         });
@@ -335,17 +386,21 @@ TEST(GmlParcela, IslandAndRecintoFileMatchesTheGoldenFileByteForByte) {
     ConjuntoParcelas conjunto = conjuntoDe({parcela});
     ASSERT_EQ(calcularSuperficie(conjunto, true), ResultadoSuperficie::Calculada);
 
-    const DocumentoGml documento =
-        gmlParcelaIndividual(conjunto, "ETRS89 HUSO 30", OpcionesGml{2, true}, MARCA);
-    const auto dorado = leerFichero(TRAZALIA_FIXTURES "/gml/parcela_isla_recinto.gml");
-    ASSERT_TRUE(dorado);
-    const auto esperadas = lineasCrLf(*dorado);
-    const auto escritas = lineasCrLf(documento.texto);
-    for (std::size_t i = 0; i < std::min(esperadas.size(), escritas.size()); ++i) {
-        EXPECT_EQ(escritas[i], esperadas[i]) << "line " << i + 1;
+    for (const auto& [sobre, nombre] : {std::pair{SobreGml::Entrega, "parcela_isla_recinto.gml"},
+                                        std::pair{SobreGml::Wfs, "parcela_isla_recinto_wfs.gml"}}) {
+        SCOPED_TRACE(nombre);
+        const DocumentoGml documento =
+            gmlParcelaIndividual(conjunto, "ETRS89 HUSO 30", OpcionesGml{2, true, sobre}, MARCA);
+        const auto dorado = leerFichero(std::string(TRAZALIA_FIXTURES "/gml/") + nombre);
+        ASSERT_TRUE(dorado);
+        const auto esperadas = lineasCrLf(*dorado);
+        const auto escritas = lineasCrLf(documento.texto);
+        for (std::size_t i = 0; i < std::min(esperadas.size(), escritas.size()); ++i) {
+            EXPECT_EQ(escritas[i], esperadas[i]) << "line " << i + 1;
+        }
+        EXPECT_EQ(escritas.size(), esperadas.size());
+        EXPECT_TRUE(documento.texto == *dorado);
     }
-    EXPECT_EQ(escritas.size(), esperadas.size());
-    EXPECT_TRUE(documento.texto == *dorado);
 }
 
 TEST(GmlParcelasGeneral, WritesEveryParcelInOrderWithItsOwnSystem) {
@@ -358,8 +413,7 @@ TEST(GmlParcelasGeneral, WritesEveryParcelInOrderWithItsOwnSystem) {
     const DocumentoGml documento = gmlParcelasGeneral(conjunto, OpcionesGml{}, MARCA);
     const auto lineas = lineasCrLf(documento.texto);
     ASSERT_EQ(lineas.size(), 4u + 3 * 32 + 1);
-    EXPECT_TRUE(lineas[3].ends_with(R"(timeStamp="2024-03-05T09:07:03" numberMatched="3" )"
-                                    R"(numberReturned="3">)"));
+    EXPECT_EQ(lineasQueEmpiezan(lineas, "<gml:featureMember>").size(), 3u);
     EXPECT_EQ(lineasQueEmpiezan(lineas, "<cp:CadastralParcel"),
               (std::vector<std::string>{
                   R"(      <cp:CadastralParcel gml:id="ES.SDGC.CP.1234501VK4713S">)",
@@ -367,10 +421,14 @@ TEST(GmlParcelasGeneral, WritesEveryParcelInOrderWithItsOwnSystem) {
                   R"(      <cp:CadastralParcel gml:id="ES.LOCAL.CP.FINCA3">)"}));
     const auto multi = lineasQueEmpiezan(lineas, "<gml:MultiSurface");
     ASSERT_EQ(multi.size(), 3u);
-    EXPECT_TRUE(multi[0].ends_with("/EPSG/0/25830\">"));
-    EXPECT_TRUE(multi[1].ends_with("/EPSG/0/25829\">"));
-    EXPECT_TRUE(multi[2].ends_with("/EPSG/0/32628\">"));
-    EXPECT_EQ(lineas.back(), "</FeatureCollection>");
+    EXPECT_TRUE(multi[0].ends_with("EPSG::25830\">"));
+    EXPECT_TRUE(multi[1].ends_with("EPSG::25829\">"));
+    EXPECT_TRUE(multi[2].ends_with("EPSG::32628\">"));
+    EXPECT_EQ(lineas.back(), "</gml:FeatureCollection>");
+
+    const auto comoWfs = lineasCrLf(gmlParcelasGeneral(conjunto, WFS, MARCA).texto);
+    EXPECT_TRUE(comoWfs[3].ends_with(R"(timeStamp="2024-03-05T09:07:03" numberMatched="3" )"
+                                     R"(numberReturned="3">)"));
 }
 
 TEST(GmlParcelasGeneral, ComputesEveryAreaAnewAndLeavesTheCurrentParcelAsItWas) {

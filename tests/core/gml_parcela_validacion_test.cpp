@@ -159,10 +159,14 @@ protected:
     fs::path carpeta_;
 };
 
+// Valid for the schemas, our rules and the cadastre's upload services, and for the CP 4.0
+// schema alone, as the cadastre's graphic validation reads a parcel file.
 void esperarValido(const fs::path& fichero) {
     const Ejecucion validacion = validarGml({fichero});
     EXPECT_EQ(validacion.estado, 0) << validacion.salida;
     EXPECT_EQ(validacion.salida, "OK " + fichero.string() + "\n");
+    const Ejecucion soloCp4 = validarSoloCp4(fichero);
+    EXPECT_EQ(soloCp4.estado, 0) << soloCp4.salida;
 }
 
 void esperarAreas(const fs::path& fichero, const std::vector<double>& esperadas) {
@@ -193,6 +197,21 @@ TEST_F(GmlParcelaValidacion, GoldenFileIsValidAndHoldsTheProgramsArea) {
     const fs::path dorado = TRAZALIA_FIXTURES "/gml/parcela_isla_recinto.gml";
     esperarValido(dorado);
     esperarAreas(dorado, {2607.9984}); // 49.98 x 50.08 - 10 x 10 + 20.5 x 20 / 2
+}
+
+// The WFS form is valid against WFS 2.0 and CP 4.0, and the upload services refuse it: the
+// validator must tell the two forms apart, or the checks above prove nothing.
+TEST_F(GmlParcelaValidacion, WfsEnvelopeIsValidButNotForTheCadastresUploadServices) {
+    const fs::path dorado = TRAZALIA_FIXTURES "/gml/parcela_isla_recinto_wfs.gml";
+    const Ejecucion esquemas = validarGml({dorado}, false);
+    EXPECT_EQ(esquemas.estado, 0) << esquemas.salida;
+    esperarAreas(dorado, {2607.9984});
+
+    const Ejecucion sede = validarGml({dorado});
+    EXPECT_EQ(sede.estado, 1);
+    EXPECT_NE(sede.salida.find("sede: the root is wfs:FeatureCollection"), std::string::npos)
+        << sede.salida;
+    EXPECT_NE(validarSoloCp4(dorado).estado, 0);
 }
 
 TEST_F(GmlParcelaValidacion, EveryCharacterTheKeyCheckLetsThroughMakesAValidFile) {

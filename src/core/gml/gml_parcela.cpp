@@ -31,26 +31,62 @@ void linea(std::string& texto, int espacios, std::string_view contenido) {
     texto += FIN_LINEA;
 }
 
-void anadirCabecera(std::string& texto, int miembros, const MarcaTiempo& marca) {
+// What the two envelopes write differently; every other line is the same in both.
+struct FormaSobre {
+    std::string_view miembro;           // the element around each parcel
+    std::string_view coleccion;         // the root element
+    std::string_view motivoSinComienzo; // nilReason of beginLifespanVersion
+    std::string (*srsName)(int epsg);
+};
+
+// The schema's "other:" form has no blank; the WFS form keeps the one it always had.
+constexpr FormaSobre ENTREGA{"gml:featureMember", "gml:FeatureCollection", "other:unpopulated",
+                             srsNameEpsgUrn};
+constexpr FormaSobre WFS{"member", "FeatureCollection", "other: unpopulated", srsNameEpsg};
+
+const FormaSobre& forma(SobreGml sobre) {
+    return sobre == SobreGml::Wfs ? WFS : ENTREGA;
+}
+
+// The root of the cadastre's delivery template; a GML collection has no time stamp or counts.
+constexpr std::string_view RAIZ_ENTREGA =
+    R"(<gml:FeatureCollection gml:id="ES.SDGC.CP")"
+    R"( xmlns:gml="http://www.opengis.net/gml/3.2")"
+    R"( xmlns:gmd="http://www.isotc211.org/2005/gmd")"
+    R"( xmlns:ogc="http://www.opengis.net/ogc")"
+    R"( xmlns:xlink="http://www.w3.org/1999/xlink")"
+    R"( xmlns:cp="http://inspire.ec.europa.eu/schemas/cp/4.0")"
+    R"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")"
+    R"( xsi:schemaLocation="http://inspire.ec.europa.eu/schemas/cp/4.0)"
+    R"( http://inspire.ec.europa.eu/schemas/cp/4.0/CadastralParcels.xsd">)";
+
+std::string raizWfs(int miembros, const MarcaTiempo& marca) {
     const std::string numero = std::to_string(miembros);
+    return R"(<FeatureCollection xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")"
+           R"( xmlns:gml="http://www.opengis.net/gml/3.2")"
+           R"( xmlns:xlink="http://www.w3.org/1999/xlink")"
+           R"( xmlns:cp="http://inspire.ec.europa.eu/schemas/cp/4.0")"
+           R"( xmlns:gmd="http://www.isotc211.org/2005/gmd")"
+           R"( xsi:schemaLocation="http://www.opengis.net/wfs/2.0)"
+           R"( http://schemas.opengis.net/wfs/2.0/wfs.xsd)"
+           R"( http://inspire.ec.europa.eu/schemas/cp/4.0)"
+           R"( http://inspire.ec.europa.eu/schemas/cp/4.0/CadastralParcels.xsd")"
+           R"( xmlns="http://www.opengis.net/wfs/2.0" timeStamp=")" +
+           textoMarcaTiempo(marca) + R"(" numberMatched=")" + numero + R"(" numberReturned=")" +
+           numero + R"(">)";
+}
+
+void anadirCabecera(std::string& texto, int miembros, const MarcaTiempo& marca, SobreGml sobre) {
     linea(texto, 0, R"(<?xml version="1.0" encoding="utf-8"?>)");
     linea(texto, 0, "<!--Parcela Catastral para entregar a la D.G. del Catastro.-->");
     linea(texto, 0,
           std::string("<!--Geometria en formato GML instado por CORVANTIA ") + WEB_PRODUCTOR +
               "-->");
-    linea(texto, 0,
-          R"(<FeatureCollection xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")"
-          R"( xmlns:gml="http://www.opengis.net/gml/3.2")"
-          R"( xmlns:xlink="http://www.w3.org/1999/xlink")"
-          R"( xmlns:cp="http://inspire.ec.europa.eu/schemas/cp/4.0")"
-          R"( xmlns:gmd="http://www.isotc211.org/2005/gmd")"
-          R"( xsi:schemaLocation="http://www.opengis.net/wfs/2.0)"
-          R"( http://schemas.opengis.net/wfs/2.0/wfs.xsd)"
-          R"( http://inspire.ec.europa.eu/schemas/cp/4.0)"
-          R"( http://inspire.ec.europa.eu/schemas/cp/4.0/CadastralParcels.xsd")"
-          R"( xmlns="http://www.opengis.net/wfs/2.0" timeStamp=")" +
-              textoMarcaTiempo(marca) + R"(" numberMatched=")" + numero + R"(" numberReturned=")" +
-              numero + R"(">)");
+    linea(texto, 0, sobre == SobreGml::Wfs ? raizWfs(miembros, marca) : std::string(RAIZ_ENTREGA));
+}
+
+void anadirPie(std::string& texto, SobreGml sobre) {
+    linea(texto, 0, "</" + std::string(forma(sobre).coleccion) + ">");
 }
 
 // A declared area wins; otherwise the computed one, rounded as the window's option says.
@@ -130,17 +166,18 @@ void anadirIdentificador(std::string& texto, const Parcela& parcela) {
 
 void anadirMiembro(std::string& texto, const Parcela& parcela, int epsg,
                    const OpcionesGml& opciones) {
+    const FormaSobre& sobre = forma(opciones.sobre);
     const Miembro miembro{
         parcela, "ES." + std::string(espacioGml(parcela)) + ".CP." + escaparXml(claveGml(parcela)),
-        srsNameEpsg(epsg)};
-    linea(texto, 3, "<member>");
+        sobre.srsName(epsg)};
+    linea(texto, 3, "<" + std::string(sobre.miembro) + ">");
     linea(texto, 6, R"(<cp:CadastralParcel gml:id=")" + miembro.id + R"(">)");
     linea(texto, 9,
           R"(<cp:areaValue uom="m2">)" + textoArea(parcela, opciones.redondeoEntero) +
               "</cp:areaValue>");
     linea(texto, 9,
-          R"(<cp:beginLifespanVersion xsi:nil="true" nilReason="other: unpopulated">)"
-          "</cp:beginLifespanVersion>");
+          R"(<cp:beginLifespanVersion xsi:nil="true" nilReason=")" +
+              std::string(sobre.motivoSinComienzo) + R"(">)" + "</cp:beginLifespanVersion>");
     linea(texto, 9,
           R"(<cp:endLifespanVersion xsi:nil="true")"
           R"( nilReason="http://inspire.ec.europa.eu/codelist/VoidReasonValue/Unpopulated">)"
@@ -157,7 +194,7 @@ void anadirMiembro(std::string& texto, const Parcela& parcela, int epsg,
     linea(texto, 9, "<cp:label/>");
     linea(texto, 9, "<cp:nationalCadastralReference/>");
     linea(texto, 6, "</cp:CadastralParcel>");
-    linea(texto, 3, "</member>");
+    linea(texto, 3, "</" + std::string(sobre.miembro) + ">");
 }
 
 // Enough for the usual coordinate texts, so the file grows in one allocation.
@@ -198,9 +235,9 @@ DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
     const Parcela& parcela = conjunto.actual();
     DocumentoGml documento;
     documento.texto.reserve(tamanoPrevisto(parcela));
-    anadirCabecera(documento.texto, 1, marca);
+    anadirCabecera(documento.texto, 1, marca, opciones.sobre);
     anadirMiembro(documento.texto, parcela, *codigoEpsg(sistemaMostrado), opciones);
-    linea(documento.texto, 0, "</FeatureCollection>");
+    anadirPie(documento.texto, opciones.sobre);
     return documento;
 }
 
@@ -219,12 +256,12 @@ DocumentoGml gmlParcelasGeneral(ConjuntoParcelas& conjunto, const OpcionesGml& o
     }
     DocumentoGml documento;
     documento.texto.reserve(tamano);
-    anadirCabecera(documento.texto, conjunto.NumParcelas, marca);
+    anadirCabecera(documento.texto, conjunto.NumParcelas, marca, opciones.sobre);
     for (int i = 1; i <= conjunto.NumParcelas; ++i) {
         const Parcela& parcela = conjunto.parcela(i);
         anadirMiembro(documento.texto, parcela, *codigoEpsg(parcela.sistemaReferencia), opciones);
     }
-    linea(documento.texto, 0, "</FeatureCollection>");
+    anadirPie(documento.texto, opciones.sobre);
     return documento;
 }
 

@@ -7,10 +7,17 @@
 
 namespace trazalia {
 
+// The collection around the parcels. The cadastre's upload services validate a parcel file
+// against the CP 4.0 schema alone, which knows only the delivery form (gml:FeatureCollection
+// with gml:featureMember); the WFS form is what its download service gives, kept for tools
+// that expect it.
+enum class SobreGml { Entrega, Wfs };
+
 // The window's options that shape a parcel file.
 struct OpcionesGml {
     int decimales = 2;          // coordinates rounded to 2 or 3 decimals: the "2"/"3" option
     bool redondeoEntero = true; // area to whole metres ("Si") or to 2 decimals ("No")
+    SobreGml sobre = SobreGml::Entrega;
 };
 
 // A whole GML file in memory, or why it cannot be made. The text is UTF-8 without a byte-order

@@ -40,6 +40,10 @@ std::string srsNameEpsg(int codigo) {
     return "http://www.opengis.net/def/crs/EPSG/0/" + std::to_string(codigo);
 }
 
+std::string srsNameEpsgUrn(int codigo) {
+    return "urn:ogc:def:crs:EPSG::" + std::to_string(codigo);
+}
+
 std::optional<std::string> comprobarSistemasGml(const ConjuntoParcelas& conjunto, bool general,
                                                 const std::string& sistemaMostrado) {
     if (!general) {

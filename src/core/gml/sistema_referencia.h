@@ -16,6 +16,10 @@ std::optional<int> codigoEpsg(std::string_view sistema);
 // "http://www.opengis.net/def/crs/EPSG/0/25830".
 std::string srsNameEpsg(int codigo);
 
+// The same code in the URN form of the cadastre's delivery template,
+// "urn:ogc:def:crs:EPSG::25830".
+std::string srsNameEpsgUrn(int codigo);
+
 // A file without geometry would reach the cadastre otherwise, so a parcel whose system is not
 // one of the six stops the export. Checks the system shown in the window for the individual
 // file, each parcel's own system for the general file (general). Returns the message naming

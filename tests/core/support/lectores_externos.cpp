@@ -31,15 +31,24 @@ std::string entreComillas(const std::filesystem::path& ruta) {
     return citado + "'";
 }
 
-Ejecucion validarGml(const std::vector<std::filesystem::path>& ficheros) {
+Ejecucion validarGml(const std::vector<std::filesystem::path>& ficheros, bool sede) {
     std::string orden =
         entreComillas(std::filesystem::path(TRAZALIA_VALIDACION) / "tools" / "validar-gml") +
-        " --rules -v";
+        (sede ? " --rules --sede -v" : " --rules -v");
     for (const auto& fichero : ficheros) {
         orden += ' ';
         orden += entreComillas(fichero);
     }
     return ejecutar(orden);
+}
+
+Ejecucion validarSoloCp4(const std::filesystem::path& fichero) {
+    const std::filesystem::path kit = std::filesystem::path(TRAZALIA_VALIDACION) / "schemas";
+    return ejecutar(
+        "XML_CATALOG_FILES=" + entreComillas("file://" + (kit / "catalog.xml").string()) +
+        " xmllint --noout --nonet --schema " +
+        entreComillas(kit / "inspire.ec.europa.eu/schemas/cp/4.0/CadastralParcels.xsd") + " " +
+        entreComillas(fichero));
 }
 
 std::vector<double> areasSegunGdal(const std::filesystem::path& fichero) {
