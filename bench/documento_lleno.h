@@ -8,8 +8,8 @@
 #include <string>
 
 // The largest document the program holds: 300 parcels of 4999 points, wobbly rings of UTM
-// coordinates with 3 decimals as the readers store them, side by side. Every benchmark of a
-// whole-document output starts from it, so their numbers compare.
+// coordinates side by side, each the value a reader stores for a coordinate written with 3
+// decimals. Every benchmark of a whole-document output starts from it, so their numbers compare.
 inline trazalia::ConjuntoParcelas documentoLleno() {
     constexpr int PUNTOS_POR_PARCELA = 4999;
     std::mt19937 azar(1);
@@ -25,10 +25,9 @@ inline trazalia::ConjuntoParcelas documentoLleno() {
         for (int k = 0; k < PUNTOS_POR_PARCELA; ++k) {
             const double angulo = 6.283185307179586 * k / PUNTOS_POR_PARCELA;
             const double r = 200 * temblor(azar);
-            parcela.puntos.push_back(
-                {std::to_string(k + 1),
-                 trazalia::textoNumero(trazalia::redondear(cx + r * std::cos(angulo), 3)),
-                 trazalia::textoNumero(trazalia::redondear(cy + r * std::sin(angulo), 3))});
+            parcela.puntos.push_back({std::to_string(k + 1),
+                                      trazalia::redondear(cx + r * std::cos(angulo), 3),
+                                      trazalia::redondear(cy + r * std::sin(angulo), 3)});
         }
     }
     return conjunto;

@@ -44,8 +44,8 @@ void anadirCoordenada(std::string& dxf, std::string_view codigo, double valor) {
     anadirLinea(dxf, codigo, std::string_view(texto, static_cast<std::size_t>(fin - texto)));
 }
 
-// An LWPOLYLINE as ezdxf writes it: computed coordinates in their shortest exact form, which
-// carries far more decimals than the 3 the reader keeps.
+// An LWPOLYLINE as ezdxf writes it: computed coordinates in their shortest exact form, with
+// far more decimals than the 3 a survey gives, every one of them for the reader to keep.
 void anadirPoligono(std::string& dxf, int numero, int vertices) {
     anadirLinea(dxf, "  0", "LWPOLYLINE");
     anadirLinea(dxf, "  5", std::to_string(0x100 + numero));

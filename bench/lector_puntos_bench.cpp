@@ -15,18 +15,20 @@ namespace {
 
 constexpr int PUNTOS = 4999;
 
-// Easting and northing of point i (from 1), with the 3 decimals a station gives.
-std::string este(int i) {
-    return textoNumero(redondear(455315.0 + 0.347 * i, 3));
+// Easting and northing of point i (from 1), with the 3 decimals a station gives. Their texts
+// have fewer than 15 digits, so textoNumero writes them exactly and the reader gets them back.
+double este(int i) {
+    return redondear(455315.0 + 0.347 * i, 3);
 }
-std::string norte(int i) {
-    return textoNumero(redondear(4465000.0 + 0.396 * i, 3));
+double norte(int i) {
+    return redondear(4465000.0 + 0.396 * i, 3);
 }
 
 std::string ficheroDeEstacion() {
     std::string texto;
     for (int i = 1; i <= PUNTOS; ++i)
-        texto += este(i).substr(1) + " " + norte(i).substr(1) + " 712.40\r";
+        texto +=
+            textoNumero(este(i)).substr(1) + " " + textoNumero(norte(i)).substr(1) + " 712.40\r";
     return texto;
 }
 

@@ -13,7 +13,8 @@
 namespace trazalia {
 namespace {
 
-// A wobbly ring of UTM coordinates written with 3 decimals, as the readers store them.
+// A wobbly ring of UTM coordinates, each the value a reader stores for one written with 3
+// decimals.
 void anadirAnillo(std::vector<Punto>& puntos, double cx, double cy, double radio, int cantidad,
                   std::mt19937& azar) {
     std::uniform_real_distribution<double> temblor(0.9, 1.1);
@@ -21,8 +22,8 @@ void anadirAnillo(std::vector<Punto>& puntos, double cx, double cy, double radio
         const double angulo = 6.283185307179586 * i / cantidad;
         const double r = radio * temblor(azar);
         puntos.push_back({std::to_string(puntos.size() + 1),
-                          textoNumero(redondear(cx + r * std::cos(angulo), 3)),
-                          textoNumero(redondear(cy + r * std::sin(angulo), 3))});
+                          redondear(cx + r * std::cos(angulo), 3),
+                          redondear(cy + r * std::sin(angulo), 3)});
     }
 }
 

@@ -1,6 +1,6 @@
 #include "comprobaciones.h"
 
-#include "import/redondeo_coordenadas.h"
+#include "import/flujo_elementos.h"
 #include "model/numeros.h"
 
 #include <algorithm>
@@ -9,22 +9,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace trazalia::fuzz {
 
 namespace {
-
-Punto punto(int numero, double x, double y) {
-    return {std::to_string(numero), coordenadaRedondeada(x), coordenadaRedondeada(y)};
-}
 
 // A ring of n points around (cx, cy), labelled from 1.
 std::vector<Punto> anillo(int n, double cx, double cy, double radio, int primerNumero = 1) {
     std::vector<Punto> puntos;
     for (int k = 0; k < n; ++k) {
         const double angulo = 6.283185307179586 * k / n;
-        puntos.push_back(punto(primerNumero + k, cx + radio * std::cos(angulo) + 0.0005 * k,
-                               cy + radio * std::sin(angulo)));
+        puntos.push_back({std::to_string(primerNumero + k),
+                          cx + radio * std::cos(angulo) + 0.0005 * k,
+                          cy + radio * std::sin(angulo)});
     }
     return puntos;
 }
@@ -208,8 +206,22 @@ void comprobarIslasSeguidas(const Parcela& parcela) {
     }
 }
 
-bool esCoordenadaRedondeada(const std::string& texto) {
-    return coordenadaRedondeada(valorNumerico(texto)) == texto;
+const std::vector<double>& valoresDelDibujo(std::string_view dibujo) {
+    static std::vector<double> valores;
+    valores.clear();
+    FlujoElementos flujo(dibujo);
+    while (const std::optional<std::string_view> elemento = flujo.siguiente())
+        valores.push_back(valorNumerico(*elemento));
+    std::sort(valores.begin(), valores.end());
+    return valores;
+}
+
+bool esVerticeDelDibujo(const Punto& punto, const std::vector<double>& valores) {
+    const auto delDibujo = [&valores](double valor) {
+        return std::binary_search(valores.begin(), valores.end(), valor);
+    };
+    return punto.x > 100000 && punto.x < 900000 && punto.y > 900000 && punto.y < 9000000 &&
+           delDibujo(punto.x) && delDibujo(punto.y);
 }
 
 bool utf8Valido(std::string_view texto) {

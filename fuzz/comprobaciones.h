@@ -28,8 +28,7 @@ inline std::string_view comoTexto(const std::uint8_t* datos, std::size_t tamano)
 // island points or a parcel short of its capacity, so that short inputs reach the limits. The
 // near-full ones are chosen seldom: copying them costs a hundred short reads. The one with a
 // parcel short of its capacity is offered only to a reader that adds parcels (conParcelas).
-// Their coordinates are as the readers write them, so that a reader's rounding leaves them as
-// they are.
+// Their coordinates carry all the decimals of computed values, as a drawing's do.
 const ConjuntoParcelas& documentoInicial(std::uint8_t eleccion, bool conParcelas);
 
 // A copy of the starting document for the run to read into (cual 0) or to read into again
@@ -55,9 +54,14 @@ void comprobarCapacidades(const ConjuntoParcelas& conjunto);
 // As the readers leave them: each island starting where the one before ended.
 void comprobarIslasSeguidas(const Parcela& parcela);
 
-// A coordinate as the readers write it: rounded to 3 decimals and written with textoNumero,
-// so that rounding it again gives the same text.
-bool esCoordenadaRedondeada(const std::string& texto);
+// What valorNumerico reads from every item of a drawing, sorted: the DXF readers take each
+// coordinate from one of them. The list is reused from run to run.
+const std::vector<double>& valoresDelDibujo(std::string_view dibujo);
+
+// A vertex as the DXF walk takes it: an easting above 100000 and below 900000, a northing above
+// 900000 and below 9000000, each of them kept as the value of an item of the drawing (valores,
+// from valoresDelDibujo), not rounded.
+bool esVerticeDelDibujo(const Punto& punto, const std::vector<double>& valores);
 
 bool utf8Valido(std::string_view texto);
 

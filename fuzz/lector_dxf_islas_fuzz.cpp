@@ -2,7 +2,8 @@
 // the drawing. Checked: the same bytes read twice give the same document and messages; the
 // capacities hold; only the current parcel's islands change, the ones there stay as they
 // were and every new one follows the last, holds at least one point numbered by its place in
-// puntosIslas and rounded; the overflow message comes at most once.
+// puntosIslas, at a vertex the drawing gives as it gives it; the overflow message comes at most
+// once.
 #include "comprobaciones.h"
 
 #include "import/lector_dxf.h"
@@ -14,7 +15,7 @@ using namespace trazalia::fuzz;
 
 namespace {
 
-void comprobarIslasNuevas(const Parcela& antes, const Parcela& despues) {
+void comprobarIslasNuevas(const Parcela& antes, const Parcela& despues, std::string_view dibujo) {
     exigir(despues.islas.size() >= antes.islas.size(), "no se pierde ninguna isla");
     exigir(std::equal(antes.islas.begin(), antes.islas.end(), despues.islas.begin()) &&
                std::equal(antes.puntosIslas.begin(), antes.puntosIslas.end(),
@@ -27,11 +28,14 @@ void comprobarIslasNuevas(const Parcela& antes, const Parcela& despues) {
     const float fin = despues.islas.empty() ? 0 : despues.islas.back().fin;
     exigir(fin == static_cast<float>(despues.puntosIslas.size()),
            "puntosIslas acaba en el último punto de la última isla");
-    for (std::size_t k = antes.puntosIslas.size(); k < despues.puntosIslas.size(); ++k) {
-        const Punto& p = despues.puntosIslas[k];
-        exigir(p.numero == std::to_string(k + 1), "los puntos de isla se numeran por su lugar");
-        exigir(esCoordenadaRedondeada(p.x) && esCoordenadaRedondeada(p.y),
-               "las coordenadas quedan redondeadas");
+    if (despues.puntosIslas.size() > antes.puntosIslas.size()) {
+        const std::vector<double>& valores = valoresDelDibujo(dibujo);
+        for (std::size_t k = antes.puntosIslas.size(); k < despues.puntosIslas.size(); ++k) {
+            const Punto& p = despues.puntosIslas[k];
+            exigir(p.numero == std::to_string(k + 1), "los puntos de isla se numeran por su lugar");
+            exigir(esVerticeDelDibujo(p, valores),
+                   "cada punto de isla es un vértice del dibujo, con sus coordenadas tal cual");
+        }
     }
     Parcela& resto = copiaDe(despues);
     resto.islas = antes.islas;
@@ -66,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     for (int i = 1; i <= inicial.NumParcelas; ++i)
         if (i != inicial.ParcelaActual)
             exigir(conjunto.parcela(i) == inicial.parcela(i), "las demás parcelas no cambian");
-    comprobarIslasNuevas(inicial.actual(), conjunto.actual());
+    comprobarIslasNuevas(inicial.actual(), conjunto.actual(), dibujo);
     return 0;
 }

@@ -2,14 +2,17 @@
 // document: the first byte chooses the layout and the mode, the second the document. Checked:
 // a refused file leaves the document as it was and says why; the same bytes read twice give
 // the same document and messages; the capacities and the layout's point limit hold; only the
-// current parcel changes, and in it only what the mode reads into; coordinates come out rounded.
+// current parcel changes, and in it only what the mode reads into; the points read are the
+// file's, in order, each coordinate the value of its field as valorNumerico reads it.
 #include "comprobaciones.h"
 
 #include "import/formato_puntos.h"
 #include "import/lector_puntos.h"
+#include "model/numeros.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 using namespace trazalia;
 using namespace trazalia::fuzz;
@@ -62,6 +65,25 @@ void comprobarIsla(const Parcela& antes, const Parcela& despues) {
     exigir(resto == antes, "leer una isla sólo cambia las islas");
 }
 
+// The points the read added against the file split as its layout says: one for each point of
+// the file, X and Y taken from their fields and kept whole, not rounded.
+void comprobarCoordenadas(std::span<const Punto> leidos, std::string_view contenido,
+                          const FormatoPuntos& formato) {
+    LectorCampos lector(contenido, formato);
+    std::size_t k = 0;
+    while (!lector.terminado()) {
+        const auto& campos = lector.siguientePunto();
+        exigir(k < leidos.size(), "cada punto del fichero queda leído");
+        const auto valor = [&campos](int campo) {
+            return valorNumerico(campos[static_cast<std::size_t>(campo - 1)].texto);
+        };
+        exigir(leidos[k].x == valor(formato.campoX) && leidos[k].y == valor(formato.campoY),
+               "cada coordenada es el valor de su campo, tal cual");
+        ++k;
+    }
+    exigir(k == leidos.size(), "no se lee ningún punto que el fichero no tenga");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
@@ -95,13 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     comprobarOtrasParcelas(inicial, conjunto);
     const Parcela& antes = inicial.actual();
     const Parcela& despues = conjunto.actual();
-    if (modo == ModoLectura::Isla)
+    const FormatoPuntos& formato = *buscarFormatoPuntos(nombre);
+    if (modo == ModoLectura::Isla) {
         comprobarIsla(antes, despues);
-    else
-        comprobarContorno(antes, despues, *buscarFormatoPuntos(nombre),
-                          modo == ModoLectura::Mezcla);
-    for (const Punto& p : despues.puntos)
-        exigir(esCoordenadaRedondeada(p.x) && esCoordenadaRedondeada(p.y),
-               "las coordenadas del contorno quedan redondeadas");
+        const auto inicio = static_cast<std::size_t>(despues.islas.back().inicio);
+        comprobarCoordenadas(std::span(despues.puntosIslas).subspan(inicio - 1), contenido,
+                             formato);
+    } else {
+        const bool mezcla = modo == ModoLectura::Mezcla;
+        comprobarContorno(antes, despues, formato, mezcla);
+        const std::size_t previos = mezcla ? antes.puntos.size() : 0;
+        comprobarCoordenadas(std::span(despues.puntos).subspan(previos), contenido, formato);
+    }
     return 0;
 }

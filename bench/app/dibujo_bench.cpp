@@ -24,17 +24,16 @@ constexpr int PUNTOS = 4999;
 constexpr QSize TAMANO(684, 497);
 
 // An irregular ring of about 300 m across around (x0, y0), at UTM magnitudes, with its
-// coordinates rounded to millimetres as the readers leave them.
+// coordinates in millimetres as a survey's file gives them.
 std::vector<trazalia::Punto> anillo(double x0, double y0) {
     std::vector<trazalia::Punto> puntos;
     puntos.reserve(PUNTOS);
     for (int i = 0; i < PUNTOS; ++i) {
         const double angulo = 2 * std::numbers::pi * i / PUNTOS;
         const double radio = 150 + 20 * std::sin(7 * angulo) + 3 * std::sin(97 * angulo);
-        puntos.push_back(
-            {std::to_string(i + 1),
-             trazalia::textoNumero(trazalia::redondear(x0 + radio * std::cos(angulo), 3)),
-             trazalia::textoNumero(trazalia::redondear(y0 + radio * std::sin(angulo), 3))});
+        puntos.push_back({std::to_string(i + 1),
+                          trazalia::redondear(x0 + radio * std::cos(angulo), 3),
+                          trazalia::redondear(y0 + radio * std::sin(angulo), 3)});
     }
     return puntos;
 }

@@ -9,7 +9,7 @@ void BM_RefrescoTrasUnCambio(benchmark::State& estado) {
     int vuelta = 0;
     for (auto _ : estado) {
         auto& punto = principal.conjunto().actual().puntos[2500];
-        punto.x = (++vuelta % 2) ? " 440250.5" : " 440250.25";
+        punto.x = (++vuelta % 2) ? 440250.5 : 440250.25;
         principal.refrescoCompleto(2500);
         QApplication::processEvents();
     }

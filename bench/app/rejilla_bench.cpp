@@ -3,6 +3,7 @@
 // frame of about 16 ms with the area and the drawing, so it should stay well under 8 ms.
 #include "edicion/estado_seleccion.h"
 #include "model/conjunto_parcelas.h"
+#include "model/numeros.h"
 #include "rejilla/rejilla_puntos.h"
 
 #include "soporte_bench.h"
@@ -36,10 +37,11 @@ trazalia::ConjuntoParcelas parcelaGrande() {
     trazalia::ConjuntoParcelas conjunto;
     auto& puntos = conjunto.actual().puntos;
     for (int i = 1; i <= PUNTOS; ++i) {
-        trazalia::Punto punto{std::to_string(i), " ", " "};
-        punto.x.append(std::to_string(440000 + i)).append(".1235");
-        punto.y.append(std::to_string(4470000 + 2 * i)).append(".5");
-        puntos.push_back(std::move(punto));
+        // The values read from a file's texts: every X, with 4 decimals, is a half at 3.
+        const std::string x = std::to_string(440000 + i) + ".1235";
+        const std::string y = std::to_string(4470000 + 2 * i) + ".5";
+        puntos.push_back(
+            {std::to_string(i), trazalia::valorNumerico(x), trazalia::valorNumerico(y)});
     }
     conjunto.actual().refCatastral = "9872023VH5797S";
     conjunto.actual().esRefCatastral = true;

@@ -24,15 +24,15 @@ inline int ejecutarBenchmarksConVentanas(int argc, char** argv) {
     return 0;
 }
 
-// A round parcel of 4999 vertices at UTM-sized coordinates, as a survey would store them.
+// A round parcel of 4999 vertices at UTM-sized coordinates, as read from a survey's file with 3
+// decimals.
 inline std::vector<trazalia::Punto> parcelaGrande() {
     std::vector<trazalia::Punto> puntos;
     for (int i = 0; i < 4999; ++i) {
         const double angulo = 2 * M_PI * i / 4999;
-        puntos.push_back(
-            {std::to_string(i + 1),
-             trazalia::textoNumero(trazalia::redondear(440000 + 250 * std::cos(angulo), 3)),
-             trazalia::textoNumero(trazalia::redondear(4470000 + 180 * std::sin(angulo), 3))});
+        puntos.push_back({std::to_string(i + 1),
+                          trazalia::redondear(440000 + 250 * std::cos(angulo), 3),
+                          trazalia::redondear(4470000 + 180 * std::sin(angulo), 3)});
     }
     return puntos;
 }

@@ -2,18 +2,20 @@
 #include "productos.h"
 
 #include "model/superficie.h"
+#include "model/texto_coordenada.h"
 
 namespace {
 
+// Coordinates with the 3 decimals the document shows.
 void anadirPuntosJson(std::string& json, const std::vector<trazalia::Punto>& puntos) {
     json += '[';
     for (std::size_t i = 0; i < puntos.size(); ++i) {
         json += i == 0 ? "[" : ",[";
         anadirTextoJson(json, puntos[i].numero);
         json += ',';
-        anadirTextoJson(json, puntos[i].x);
+        anadirTextoJson(json, trazalia::textoCoordenada(puntos[i].x));
         json += ',';
-        anadirTextoJson(json, puntos[i].y);
+        anadirTextoJson(json, trazalia::textoCoordenada(puntos[i].y));
         json += ']';
     }
     json += ']';

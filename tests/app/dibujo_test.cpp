@@ -2,7 +2,6 @@
 #include "dibujo/capa_marcas.h"
 #include "dibujo/pantalla_dibujo.h"
 
-#include "model/numeros.h"
 #include "model/superficie.h"
 
 #include <QSignalSpy>
@@ -47,7 +46,7 @@ struct Marco {
 constexpr Marco RECTANGULO{100, 50, 8};
 
 Punto punto(const char* numero, double este, double norte) {
-    return {numero, trazalia::textoNumero(X0 + este), trazalia::textoNumero(Y0 + norte)};
+    return {numero, X0 + este, Y0 + norte};
 }
 
 // Clockwise from the north-west corner, with midpoints on the long sides.

@@ -137,8 +137,7 @@ QStringList celdasLeidas(const LibroLeido& libro, int filas, int columnas) {
 std::vector<Punto> puntos(int cuenta, const std::string& prefijo = {}) {
     std::vector<Punto> lista;
     for (int i = 1; i <= cuenta; ++i)
-        lista.push_back({prefijo + std::to_string(i), " 44098" + std::to_string(i % 10) + ".125",
-                         " 4470000.5"});
+        lista.push_back({prefijo + std::to_string(i), 440980.125 + i % 10, 4470000.5});
     return lista;
 }
 

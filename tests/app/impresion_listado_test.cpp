@@ -23,8 +23,7 @@ namespace {
 std::vector<Punto> anillo(int cantidad, int primero = 1) {
     std::vector<Punto> puntos;
     for (int k = primero; k < primero + cantidad; ++k) {
-        puntos.push_back({std::to_string(k), " " + std::to_string(440000 + k) + ".125",
-                          " " + std::to_string(4470000 + k) + ".375"});
+        puntos.push_back({std::to_string(k), 440000.125 + k, 4470000.375 + k});
     }
     return puntos;
 }

@@ -56,10 +56,9 @@ void teclear(QWidget& ventana, const QStringList& textos) {
 // Two square islands inside the rectangle: 10 m by 10 m with 4 points, 5 m by 5 m with 5.
 void anadirIslas(Principal& ventana) {
     trazalia::Parcela& parcela = ventana.conjunto().actual();
-    parcela.puntosIslas = {
-        {"1", "440005", "4470005"}, {"2", "440015", "4470005"}, {"3", "440015", "4470015"},
-        {"4", "440005", "4470015"}, {"5", "440020", "4470005"}, {"6", "440025", "4470005"},
-        {"7", "440025", "4470010"}, {"8", "440022", "4470010"}, {"9", "440020", "4470010"}};
+    parcela.puntosIslas = {{"1", 440005, 4470005}, {"2", 440015, 4470005}, {"3", 440015, 4470015},
+                           {"4", 440005, 4470015}, {"5", 440020, 4470005}, {"6", 440025, 4470005},
+                           {"7", 440025, 4470010}, {"8", 440022, 4470010}, {"9", 440020, 4470010}};
     parcela.islas = {{1, 4, "ISLA1"}, {5, 9, "ISLA2"}};
     ventana.refrescoCompleto(0);
 }
@@ -102,7 +101,7 @@ private slots:
         QCOMPARE(foco2 ? foco2->objectName() : QString(), QStringLiteral("BotonCrear"));
         const auto& puntos = prueba.ventana().conjunto().actual().puntos;
         QCOMPARE(puntos.size(), std::size_t{5});
-        QCOMPARE(puntos.back(), (Punto{"5", " 440020", " 4470012.5"}));
+        QCOMPARE(puntos.back(), (Punto{"5", 440020, 4470012.5}));
         QCOMPARE(celda(prueba, 5, 1), QStringLiteral("440.020,00"));
         QCOMPARE(celda(prueba, 5, 2), QStringLiteral("4.470.012,50"));
     }

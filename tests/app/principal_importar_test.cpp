@@ -92,7 +92,7 @@ private slots:
         QFETCH(bool, pregunta);
         VentanaPrueba prueba;
         auto& parcela = prueba.ventana().conjunto().actual();
-        parcela.puntos.assign(std::size_t(puntos), {"1", " 440000", " 4470000"});
+        parcela.puntos.assign(std::size_t(puntos), {"1", 440000, 4470000});
         auto& dialogos = prueba.plataforma().dialogos;
         dialogos.respuestas.push_back(Respuesta::Cancelar);
         QTest::mouseClick(prueba.control<QPushButton>("Abrir"), Qt::LeftButton);

@@ -15,10 +15,10 @@ using trazalia::Punto;
 
 // A strip of exactly 1234.5 m2 (2469 m by 0.5 m, every term exact) at UTM-sized coordinates.
 std::vector<Punto> rectanguloDe12345() {
-    return {{"1", " 440000", " 4470000"},
-            {"2", " 442469", " 4470000"},
-            {"3", " 442469", " 4470000.5"},
-            {"4", " 440000", " 4470000.5"}};
+    return {{"1", 440000, 4470000},
+            {"2", 442469, 4470000},
+            {"3", 442469, 4470000.5},
+            {"4", 440000, 4470000.5}};
 }
 
 } // namespace
@@ -54,10 +54,7 @@ private slots:
         VentanaPrueba prueba;
         auto& parcela = prueba.ventana().conjunto().actual();
         // 100.125 counts as 100.12 with two decimals: the width changes by 5 mm.
-        parcela.puntos = {{"1", " 0", " 0"},
-                          {"2", " 100.125", " 0"},
-                          {"3", " 100.125", " 10"},
-                          {"4", " 0", " 10"}};
+        parcela.puntos = {{"1", 0, 0}, {"2", 100.125, 0}, {"3", 100.125, 10}, {"4", 0, 10}};
         parcela.superficieFijada = 999;
         QTest::mouseClick(prueba.control<QRadioButton>("OptionNoredondeo"), Qt::LeftButton);
         QTest::mouseClick(prueba.control<QRadioButton>("Option3d"), Qt::LeftButton);

@@ -159,7 +159,15 @@ private slots:
         QCOMPARE(celda(v, 2, 0), QStringLiteral("12"));
         QCOMPARE(celda(v, 2, 1), QStringLiteral("440.100,00"));
         QCOMPARE(celda(v, 2, 2), QStringLiteral("4.470.000,50"));
-        QCOMPARE(v.plataforma().dialogos.entradas.size(), std::size_t{3});
+        const trazalia::Punto& editado = v.ventana().conjunto().actual().puntos[1];
+        QCOMPARE(editado.x, 440100.0);
+        QCOMPARE(editado.y, 4470000.5);
+        const auto& entradas = v.plataforma().dialogos.entradas;
+        QCOMPARE(entradas.size(), std::size_t{3});
+        // Each box offers what the point holds; a coordinate, all of its value.
+        QCOMPARE(entradas[0].valorInicial, QStringLiteral(" 2"));
+        QCOMPARE(entradas[1].valorInicial, QStringLiteral(" 440100"));
+        QCOMPARE(entradas[2].valorInicial, QStringLiteral(" 4470000"));
     }
 
     void copiarYPegarEnOtraFila() {
@@ -179,9 +187,8 @@ private slots:
         VentanaPrueba& v = prueba.ventana;
         trazalia::Parcela& parcela = v.ventana().conjunto().actual();
         parcela.tieneRecintos = trazalia::VERDADERO;
-        parcela.recintos.push_back({{{"R1", "440500", "4470000"},
-                                     {"R2", "440600", "4470000"},
-                                     {"R3", "440600", "4470100"}}});
+        parcela.recintos.push_back(
+            {{{"R1", 440500, 4470000}, {"R2", 440600, 4470000}, {"R3", 440600, 4470100}}});
         v.ventana().refrescoCompleto(0);
         QCOMPARE(celda(v, 1, 1), QStringLiteral("RECINTO"));
         QCOMPARE(celda(v, 1, 2), QStringLiteral("Nº 1"));

@@ -26,8 +26,7 @@ using trazalia::Recinto;
 std::vector<Punto> puntos(int cuenta) {
     std::vector<Punto> lista;
     for (int i = 1; i <= cuenta; ++i)
-        lista.push_back(
-            {std::to_string(i), " 44098" + std::to_string(i % 10) + ".125", " 4470000.5"});
+        lista.push_back({std::to_string(i), 440980.125 + i % 10, 4470000.5});
     return lista;
 }
 
@@ -170,33 +169,36 @@ private slots:
     }
 
     void formatoDeCoordenadas_data() {
-        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<double>("valor");
         QTest::addColumn<int>("decimales");
         QTest::addColumn<QString>("mostrado");
-        QTest::newRow("cuatro decimales a tres") << " 440985.0135" << 3 << "440.985,014";
-        QTest::newRow("mitad a par, a tres") << " 440985.0125" << 3 << "440.985,012";
-        QTest::newRow("mitad a par, a dos") << " 440985.005" << 2 << "440.985,00";
-        QTest::newRow("mitad impar, a dos") << " 440985.015" << 2 << "440.985,02";
-        QTest::newRow("cuatro cifras agrupadas") << " 1234.5" << 2 << "1.234,50";
-        QTest::newRow("siete cifras") << " 4470000.5" << 3 << "4.470.000,500";
-        QTest::newRow("el redondeo añade una cifra") << " 999.999" << 2 << "1.000,00";
-        QTest::newRow("negativa") << "-1234.567" << 2 << "-1.234,57";
-        QTest::newRow("negativa que queda en cero") << "-0.001" << 2 << ",00";
-        QTest::newRow("menor que uno") << " .5" << 3 << ",500";
-        QTest::newRow("sin número") << "abc" << 2 << ",00";
-        QTest::newRow("decimales sin elegir") << " 12.3456" << 0 << "12,35";
+        QTest::newRow("cuatro decimales a tres") << 440985.0135 << 3 << "440.985,014";
+        QTest::newRow("mitad a par, a tres") << 440985.0125 << 3 << "440.985,012";
+        QTest::newRow("mitad a par, a dos") << 440985.005 << 2 << "440.985,00";
+        QTest::newRow("mitad impar, a dos") << 440985.015 << 2 << "440.985,02";
+        // Rounded once from the value, not from its 3 decimals (440985.015 would go to ,02).
+        QTest::newRow("por debajo de la mitad") << 440985.0149 << 2 << "440.985,01";
+        QTest::newRow("cuatro cifras agrupadas") << 1234.5 << 2 << "1.234,50";
+        QTest::newRow("siete cifras") << 4470000.5 << 3 << "4.470.000,500";
+        QTest::newRow("el redondeo añade una cifra") << 999.999 << 2 << "1.000,00";
+        QTest::newRow("negativa") << -1234.567 << 2 << "-1.234,57";
+        QTest::newRow("negativa que queda en cero") << -0.001 << 2 << ",00";
+        QTest::newRow("menor que uno") << 0.5 << 3 << ",500";
+        QTest::newRow("cero") << 0.0 << 2 << ",00";
+        QTest::newRow("cero negativo") << -0.0 << 3 << ",000";
+        QTest::newRow("decimales sin elegir") << 12.3456 << 0 << "12,35";
     }
 
     void formatoDeCoordenadas() {
-        QFETCH(QString, guardado);
+        QFETCH(double, valor);
         QFETCH(int, decimales);
         QFETCH(QString, mostrado);
-        QCOMPARE(FormatoCoordenadas(decimales)(guardado.toStdString()), mostrado);
+        QCOMPARE(FormatoCoordenadas(decimales)(valor), mostrado);
     }
 
     void tresDecimalesEnLaRejilla() {
         Prueba prueba;
-        prueba.parcela().puntos = {{"A-1", " 440985.0125", " 4470000.1235"}};
+        prueba.parcela().puntos = {{"A-1", 440985.0125, 4470000.1235}};
         prueba.llenar(3);
         QCOMPARE(prueba.fila(1), (QStringList{"A-1", "440.985,012", "4.470.000,124"}));
         prueba.rejilla.prepararRejilla();
@@ -447,7 +449,7 @@ private slots:
         estado.inicioRango = 3;
         estado.finRango = 5;
         estado.rangoPendiente = true;
-        estado.bufferPunto = {"7", " 1", " 2"};
+        estado.bufferPunto = {"7", 1, 2};
         estado.corteHecho = true;
         estado.copiaHecha = true;
         estado.empezarDibujo();
@@ -458,7 +460,7 @@ private slots:
         QCOMPARE(estado.inicioRango, std::int16_t{0});
         QCOMPARE(estado.finRango, std::int16_t{0});
         QVERIFY(!estado.rangoPendiente);
-        QCOMPARE(estado.bufferPunto, (Punto{"7", " 1", " 2"}));
+        QCOMPARE(estado.bufferPunto, (Punto{"7", 1, 2}));
         QVERIFY(estado.corteHecho);
         QVERIFY(estado.copiaHecha);
     }

@@ -11,7 +11,7 @@ ConjuntoParcelas conjuntoDe(int parcelas) {
     conjunto.NumParcelas = static_cast<std::int16_t>(parcelas);
     conjunto.ampliarConjunto();
     for (int i = 1; i <= parcelas; ++i)
-        conjunto.parcela(i).puntos = {{"1", " 1", " 1"}, {"2", " 2", " 1"}, {"3", " 2", " 2"}};
+        conjunto.parcela(i).puntos = {{"1", 1, 1}, {"2", 2, 1}, {"3", 2, 2}};
     return conjunto;
 }
 

@@ -23,9 +23,9 @@ using namespace trazalia::prueba;
 namespace fs = std::filesystem;
 
 namespace trazalia {
-// Failures show the texts rather than bytes.
+// Failures show the texts rather than bytes, and coordinates with every decimal they hold.
 static void PrintTo(const Punto& p, std::ostream* os) {
-    *os << "{\"" << p.numero << "\", \"" << p.x << "\", \"" << p.y << "\"}";
+    *os << "{\"" << p.numero << "\", " << textoExacto(p.x) << ", " << textoExacto(p.y) << "}";
 }
 } // namespace trazalia
 
@@ -33,24 +33,29 @@ namespace {
 
 using Conteos = std::map<std::string, int>; // "TYPE LAYER" -> entities
 
-// An irregular ring from (x, y), numbered from 1, coordinates with 3 decimals as the readers
-// store them.
+// An irregular ring from (x, y), numbered from 1, with the coordinates as computed: most of
+// them hold more decimals than the 3 the drawing carries.
 std::vector<Punto> poligono(double x, double y, double escala) {
     const double forma[][2] = {{0, 0},         {41.137, -3.219}, {57.004, 22.871},
                                {38.5, 49.333}, {9.875, 44.001},  {-6.062, 19.5}};
     std::vector<Punto> puntos;
     for (const auto& [dx, dy] : forma) {
-        puntos.push_back({std::to_string(puntos.size() + 1),
-                          textoNumero(redondear(x + escala * dx, 3)),
-                          textoNumero(redondear(y + escala * dy, 3))});
+        puntos.push_back({std::to_string(puntos.size() + 1), x + escala * dx, y + escala * dy});
     }
     return puntos;
 }
 
 std::vector<Punto> triangulo(double x, double y) {
-    return {{"1", textoNumero(x), textoNumero(y)},
-            {"2", textoNumero(redondear(x + 20.125, 3)), textoNumero(y + 1.5)},
-            {"3", textoNumero(redondear(x + 8.333, 3)), textoNumero(y + 17.25)}};
+    return {{"1", x, y}, {"2", x + 20.125, y + 1.5}, {"3", x + 8.333, y + 17.25}};
+}
+
+// The points as the drawing carries them: every coordinate rounded to 3 decimals.
+std::vector<Punto> dibujados(std::vector<Punto> puntos) {
+    for (Punto& punto : puntos) {
+        punto.x = redondear(punto.x, 3);
+        punto.y = redondear(punto.y, 3);
+    }
+    return puntos;
 }
 
 // Parcel 1 (current) with two islands and two recintos; parcel 2 drawn clockwise; parcel 3
@@ -225,12 +230,13 @@ void esperarAnillos(const fs::path& fichero, const std::vector<std::vector<Punto
     }
 }
 
-void esperarPuntos(const fs::path& fichero, const std::vector<Punto>& esperados) {
+void esperarPuntos(const fs::path& fichero, const std::vector<Punto>& puntos) {
     const std::vector<Posicion> leidos = puntosSegunGdal(fichero);
+    const std::vector<Punto> esperados = dibujados(puntos);
     ASSERT_EQ(leidos.size(), esperados.size()) << fichero;
     for (std::size_t i = 0; i < leidos.size(); ++i) {
-        EXPECT_EQ(leidos[i].x, valorNumerico(esperados[i].x)) << "point " << i + 1;
-        EXPECT_EQ(leidos[i].y, valorNumerico(esperados[i].y)) << "point " << i + 1;
+        EXPECT_EQ(leidos[i].x, esperados[i].x) << "point " << i + 1;
+        EXPECT_EQ(leidos[i].y, esperados[i].y) << "point " << i + 1;
     }
 }
 
@@ -244,7 +250,7 @@ std::vector<Punto> numeradosPorPosicion(const std::vector<std::vector<Punto>>& a
 }
 
 // Every outer ring and recinto comes back as a parcel of its own, and every island as an
-// island of the last parcel read.
+// island of the last parcel read, with the coordinates the drawing carries.
 void esperarLecturaPropia(const fs::path& fichero,
                           const std::vector<std::vector<Punto>>& exteriores,
                           const std::vector<std::vector<Punto>>& interiores) {
@@ -254,14 +260,14 @@ void esperarLecturaPropia(const fs::path& fichero,
     EXPECT_TRUE(parcelas.avisos.empty());
     ASSERT_EQ(leido.NumParcelas, static_cast<int>(exteriores.size()));
     for (int p = 1; p <= leido.NumParcelas; ++p) {
-        EXPECT_EQ(leido.parcela(p).puntos, exteriores[static_cast<std::size_t>(p - 1)])
+        EXPECT_EQ(leido.parcela(p).puntos, dibujados(exteriores[static_cast<std::size_t>(p - 1)]))
             << "parcel " << p;
     }
     const ResultadoLectura islasLeidas = leerDxfIslas(leido, fichero);
     EXPECT_TRUE(islasLeidas.leido);
     EXPECT_TRUE(islasLeidas.avisos.empty());
     EXPECT_EQ(leido.actual().islas.size(), interiores.size());
-    EXPECT_EQ(leido.actual().puntosIslas, numeradosPorPosicion(interiores));
+    EXPECT_EQ(leido.actual().puntosIslas, dibujados(numeradosPorPosicion(interiores)));
 }
 
 class DxfEscrituraExterna : public testing::Test {

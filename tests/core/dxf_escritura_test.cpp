@@ -1,5 +1,4 @@
 #include "io/fichero_atomico.h"
-#include "model/numeros.h"
 #include "salidas/contenido_dxf.h"
 #include "salidas/dxf_escritura.h"
 #include "salidas/entidades_dxf.h"
@@ -10,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,30 +76,38 @@ void anadir(std::vector<std::string>& lista, int& manejador, int cantidad,
 }
 
 std::vector<Punto> triangulo(double x, double y) {
-    return {{"1", textoNumero(x), textoNumero(y)},
-            {"2", textoNumero(x + 20.125), textoNumero(y + 1.5)},
-            {"3", textoNumero(x + 8.333), textoNumero(y + 17.25)}};
+    return {{"1", x, y}, {"2", x + 20.125, y + 1.5}, {"3", x + 8.333, y + 17.25}};
 }
 
-Lineas lineasPunto(const std::string& manejador, const Punto& p) {
+// A point's X and Y as the drawing's lines carry them.
+struct Coordenadas {
+    std::string x;
+    std::string y;
+};
+
+Lineas lineasPunto(const std::string& manejador, const Coordenadas& c) {
     return {"  0 ",  "POINT",     "  5 ", manejador, " 100 ", "AcDbEntity", "  8 ", "PUNTOS",
-            " 100 ", "AcDbPoint", " 10 ", p.x,       " 20 ",  p.y,          " 30 ", "0.0"};
+            " 100 ", "AcDbPoint", " 10 ", c.x,       " 20 ",  c.y,          " 30 ", "0.0"};
 }
 
 TEST(DxfEntidades, PointAndPolylineOfAFourPointParcelLineByLine) {
     const std::vector<Punto> puntos = rectangulo(440000.125, 4474000.5, 30, 20);
+    const Coordenadas esquinas[] = {{" 440000.125", " 4474000.5"},
+                                    {" 440030.125", " 4474000.5"},
+                                    {" 440030.125", " 4474020.5"},
+                                    {" 440000.125", " 4474020.5"}};
     const std::string texto =
         textoDxfTodas(conjuntoDe({parcelaLocal("A", puntos)}), SIN_PLANTILLAS);
     const std::vector<Lineas> entidades = entidadesDe(texto);
     ASSERT_EQ(entidades.size(), 5u);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(entidades[i], lineasPunto(" " + std::to_string(50 + i), puntos[i]));
+        EXPECT_EQ(entidades[i], lineasPunto(" " + std::to_string(50 + i), esquinas[i]));
     }
     Lineas polilinea = {"  0 ", "LWPOLYLINE", "  5 ", " 54",          "100",  "AcDbEntity",
                         "  8 ", "PARCELA",    "100",  "AcDbPolyline", " 90 ", "        4",
                         " 70 ", "     1 ",    " 43 ", "0.0"};
-    for (const Punto& p : puntos) {
-        polilinea.insert(polilinea.end(), {" 10 ", p.x, " 20 ", p.y});
+    for (const Coordenadas& c : esquinas) {
+        polilinea.insert(polilinea.end(), {" 10 ", c.x, " 20 ", c.y});
     }
     EXPECT_EQ(entidades[4], polilinea);
 }
@@ -192,27 +200,26 @@ TEST(DxfParcela, ParcelWithOneIslandAsTheDrawingIsLaidOut) {
     EXPECT_EQ(resumenes(texto), esperado);
 
     const std::vector<Lineas> entidades = entidadesDe(texto);
-    const Punto& p = parcela.puntos[0];
-    EXPECT_EQ(entidades.at(4),
-              (Lineas{"  0 ",  "TEXT",     "  5 ", " 54", " 100 ", "AcDbEntity", "  8 ", "NPUNTOS",
-                      " 100 ", "AcDbText", " 10 ", p.x,   " 20 ",  p.y,          " 30 ", "0.0",
-                      " 40 ",  " 1.5",     "  1 ", " 1",  " 100 ", "AcDbText"}));
+    EXPECT_EQ(
+        entidades.at(4),
+        (Lineas{"  0 ",  "TEXT",     "  5 ", " 54",     " 100 ", "AcDbEntity", "  8 ", "NPUNTOS",
+                " 100 ", "AcDbText", " 10 ", " 440000", " 20 ",  " 4474000",   " 30 ", "0.0",
+                " 40 ",  " 1.5",     "  1 ", " 1",      " 100 ", "AcDbText"}));
 }
 
-// Island labels count the point's place among all island points of the parcel and stand at
-// the recomputed coordinates, while the POINT keeps the text as stored.
+// Island labels count the point's place among all island points of the parcel and stand where
+// the POINT does, both at the coordinates rounded to 3 decimals.
 TEST(DxfParcela, IslandLabelsShowPositionsInTheIslandPoints) {
     Parcela parcela = parcelaLocal("A", rectangulo(440000, 4474000, 100, 80));
     anadirIsla(parcela, triangulo(440010, 4474010));
-    anadirIsla(parcela, {{"4", "440050.50", "4474050.250"},
-                         {"5", "440060", "4474050"},
-                         {"6", "440055", "4474060"}});
+    anadirIsla(parcela,
+               {{"4", 440050.5004, 4474050.2496}, {"5", 440060, 4474050}, {"6", 440055, 4474060}});
     const std::vector<Lineas> entidades =
         entidadesDe(textoDxfParcela(conjuntoDe({parcela}), 2, SIN_PLANTILLAS));
     ASSERT_EQ(entidades.size(), 1u + 4 + 4 + 2 + 6 + 6);
     const Lineas& punto = entidades[1 + 4 + 4 + 2 + 3];
-    EXPECT_EQ(punto.at(11), "440050.50");
-    EXPECT_EQ(punto.at(13), "4474050.250");
+    EXPECT_EQ(punto.at(11), " 440050.5");
+    EXPECT_EQ(punto.at(13), " 4474050.25");
     const Lineas& rotulo = entidades[1 + 4 + 4 + 2 + 6 + 3];
     EXPECT_EQ(rotulo.at(11), " 440050.5");
     EXPECT_EQ(rotulo.at(13), " 4474050.25");
@@ -251,23 +258,62 @@ TEST(DxfParcela, HeightZeroGivesZeroSizeAndZeroHighTexts) {
     }
 }
 
-// A coordinate that no DXF reader could parse would make the whole drawing unreadable.
-TEST(DxfEntidades, OnlyLegibleCoordinatesGoAsStored) {
-    for (const char* legible :
-         {"440000.5", " 440000.125", "-5", "+5", ".5", "5.", " 1E+15", "4.4e5", "7E-3"}) {
-        EXPECT_TRUE(coordenadaLegibleDxf(legible)) << legible;
+// Every coordinate goes into the drawing rounded once to 3 decimals (a half to the even
+// neighbour, as its digits show it), written as the point files write it: in the POINT, in the
+// polyline's vertex and in the label.
+TEST(DxfEntidades, CoordinatesAreWrittenWithThreeDecimals) {
+    const struct {
+        double valor;
+        const char* linea;
+    } casos[] = {
+        {440000.5, " 440000.5"},
+        {4474000.125, " 4474000.125"},
+        {440000.12345, " 440000.123"},
+        {440985.0125, " 440985.012"},
+        {440985.0135, " 440985.014"},
+        {440985.01349, " 440985.013"}, // rounded once, not to .0135 and then to .014
+        {4474000.9996, " 4474001"},
+        {-5.0005, "-5"},
+        {0.25, " .25"},
+        {-0.0004, " 0"},
+        {-44791234.1236, "-44791234.124"},
+    };
+    const std::size_t n = std::size(casos);
+    // Point i takes case i as X and the next one as Y, so that no line can stand for another.
+    std::vector<Punto> puntos;
+    std::vector<Coordenadas> esperadas;
+    for (std::size_t i = 0; i < n; ++i) {
+        puntos.push_back({std::to_string(i + 1), casos[i].valor, casos[(i + 1) % n].valor});
+        esperadas.push_back({casos[i].linea, casos[(i + 1) % n].linea});
     }
-    for (const char* ilegible : {"", " ", "abc", "440000,5", "12 34", "1.2.3", "1E", "5 ", "\t5",
-                                 "5x", ".", "-", "4474000.5\r"}) {
-        EXPECT_FALSE(coordenadaLegibleDxf(ilegible)) << ilegible;
+    const ConjuntoParcelas conjunto = conjuntoDe({parcelaLocal("A", puntos)});
+    const auto enLaPolilinea = [&](const Lineas& polilinea) {
+        ASSERT_EQ(polilinea.size(), 16 + 4 * n);
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(polilinea[16 + 4 * i + 1], esperadas[i].x) << "vertex " << i + 1;
+            EXPECT_EQ(polilinea[16 + 4 * i + 3], esperadas[i].y) << "vertex " << i + 1;
+        }
+    };
+
+    // POINTs, then the polyline.
+    const std::vector<Lineas> todas = entidadesDe(textoDxfTodas(conjunto, SIN_PLANTILLAS));
+    ASSERT_EQ(todas.size(), n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(todas[i], lineasPunto(" " + std::to_string(50 + i), esperadas[i]));
     }
-    const std::vector<Punto> raros = {
-        {"1", "440000.5x", " 4474000"}, {"2", " 440010", ""}, {"3", " 440005", " 4474010"}};
-    const std::vector<Lineas> entidades =
-        entidadesDe(textoDxfTodas(conjuntoDe({parcelaLocal("A", raros)}), SIN_PLANTILLAS));
-    EXPECT_EQ(entidades.at(0).at(11), " 440000.5");
-    EXPECT_EQ(entidades.at(1).at(13), " 0");
-    EXPECT_EQ(entidades.at(3).at(17), " 440000.5");
+    enLaPolilinea(todas[n]);
+
+    // The polyline, POINTs, then labels.
+    const std::vector<Lineas> rotuladas = entidadesDe(textoDxfParcela(conjunto, 1, SIN_PLANTILLAS));
+    ASSERT_EQ(rotuladas.size(), 1 + 2 * n);
+    enLaPolilinea(rotuladas[0]);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(rotuladas[1 + i], lineasPunto(" " + std::to_string(51 + i), esperadas[i]));
+        const Lineas& rotulo = rotuladas[1 + n + i];
+        EXPECT_EQ(rotulo.at(11), esperadas[i].x) << "label " << i + 1;
+        EXPECT_EQ(rotulo.at(13), esperadas[i].y) << "label " << i + 1;
+        EXPECT_EQ(rotulo.at(19), " " + std::to_string(i + 1)) << "label " << i + 1;
+    }
 }
 
 struct CasoTamano {

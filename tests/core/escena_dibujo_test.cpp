@@ -28,8 +28,7 @@ PasoDibujo marcas(std::size_t anillo) {
 std::vector<Punto> anillo(std::size_t n, double x0 = 440000, double y0 = 4470000) {
     std::vector<Punto> puntos;
     for (std::size_t i = 0; i < n; ++i)
-        puntos.push_back({std::to_string(i + 1), textoNumero(x0 + double(i)),
-                          textoNumero(y0 + (i % 2 ? 1.0 : 0.0))});
+        puntos.push_back({std::to_string(i + 1), x0 + double(i), y0 + (i % 2 ? 1.0 : 0.0)});
     return puntos;
 }
 
@@ -172,10 +171,8 @@ TEST(EscenaTodas, CadaParcelaConSusAnillosYLuegoTodosLosPuntos) {
 }
 
 TEST(EscenaTodas, SuperficieEsLaSumaDeLosExteriores) {
-    const std::vector<Punto> cuadrado10{
-        {"1", " 0", " 0"}, {"2", " 0", " 10"}, {"3", " 10", " 10"}, {"4", " 10", " 0"}};
-    const std::vector<Punto> triangulo{
-        {"1", " 100", " 0"}, {"2", " 120", " 0"}, {"3", " 100", " 30"}};
+    const std::vector<Punto> cuadrado10{{"1", 0, 0}, {"2", 0, 10}, {"3", 10, 10}, {"4", 10, 0}};
+    const std::vector<Punto> triangulo{{"1", 100, 0}, {"2", 120, 0}, {"3", 100, 30}};
     ConjuntoParcelas conjunto = conjuntoDe({cuadrado10, triangulo, anillo(1)});
     // Islands and recintos do not count; the computed area of the document is not read.
     conjunto.parcela(1).superficie = 999999;
@@ -215,15 +212,6 @@ TEST(EscenaTodas, TramoCargadoPartidoEnCadaParcela) {
         EXPECT_EQ(escena.pasos, esperados);
         EXPECT_EQ(escena.anillos.size(), 2u);
     }
-}
-
-TEST(EscenaDibujo, LasCoordenadasSeLeenComoNumeros) {
-    ConjuntoParcelas conjunto = conjuntoDe(
-        {{{"a", " 440000.25", "4470000.5 m"}, {"b", "44 0010", "4,47"}, {"c", "", "x"}}});
-    const EscenaDibujo escena = componer(conjunto, false);
-    EXPECT_EQ(escena.coordenadas,
-              (std::vector<PuntoPlano>{{440000.25, 4470000.5}, {440010, 4}, {0, 0}}));
-    EXPECT_EQ(escena.anillos[0].puntos[1].numero, "b");
 }
 
 TEST(EscenaDibujo, RecomponerNoArrastraLaEscenaAnterior) {

@@ -51,7 +51,7 @@ TEST(FicheroPuntos, SoloEscribeLosDosFormatosConNumero) {
 
 TEST(FicheroPuntos, OtroFormatoSeEscribeEntreBlancos) {
     const FicheroPuntos fichero =
-        ficheroPuntos(parcelaDe({{"1", " 440985.123", " 4479123.45"}}), "X,Y,Z");
+        ficheroPuntos(parcelaDe({{"1", 440985.123, 4479123.45}}), "X,Y,Z");
     EXPECT_EQ(fichero.formato, "N X Y ..");
     EXPECT_EQ(fichero.texto, "    1          440985.123    4479123.45\r\n");
 }
@@ -59,9 +59,14 @@ TEST(FicheroPuntos, OtroFormatoSeEscribeEntreBlancos) {
 // Twelve points with X of 11 characters: label ending in column 5, X from 15, Y from 29.
 TEST(FicheroPuntos, ColumnasDelFormatoEntreBlancos) {
     Puntos puntos;
-    for (int k = 1; k <= 12; ++k)
-        puntos.push_back({std::to_string(k), " 44098" + std::to_string(k % 10) + ".125",
-                          " 4479123." + std::to_string(k)});
+    std::vector<std::string> textosX;
+    std::vector<std::string> textosY;
+    for (int k = 1; k <= 12; ++k) {
+        textosX.push_back(" 44098" + std::to_string(k % 10) + ".125");
+        textosY.push_back(" 4479123." + std::to_string(k) + "5");
+        puntos.push_back(
+            {std::to_string(k), valorNumerico(textosX.back()), valorNumerico(textosY.back())});
+    }
     const auto leidas = lineas(textoDe(parcelaDe(puntos), "N X Y .."));
     ASSERT_EQ(leidas.size(), puntos.size());
     for (std::size_t k = 0; k < puntos.size(); ++k) {
@@ -69,9 +74,9 @@ TEST(FicheroPuntos, ColumnasDelFormatoEntreBlancos) {
         const std::string& linea = leidas[k];
         EXPECT_EQ(linea.substr(0, 5), std::string(5 - p.numero.size(), ' ') + p.numero) << linea;
         EXPECT_EQ(linea.substr(5, 9), std::string(9, ' ')) << linea;
-        EXPECT_EQ(linea.substr(14, 11), p.x) << linea;
+        EXPECT_EQ(linea.substr(14, 11), textosX[k]) << linea;
         EXPECT_EQ(linea.substr(25, 3), "   ") << linea;
-        EXPECT_EQ(linea.substr(28), p.y) << linea;
+        EXPECT_EQ(linea.substr(28), textosY[k]) << linea;
     }
 }
 
@@ -84,7 +89,7 @@ TEST(FicheroPuntos, UnaLineaPorPunto) {
     } casos[] = {
         {"etiqueta con blanco delante",
          "N X Y ..",
-         {" 7", " 1.5", "-2"},
+         {" 7", 1.5, -2},
          "    7"
          "         "
          " 1.5"
@@ -92,7 +97,7 @@ TEST(FicheroPuntos, UnaLineaPorPunto) {
          "-2"},
         {"etiqueta de 5",
          "N X Y ..",
-         {"P-101", " 1", " 2"},
+         {"P-101", 1, 2},
          "P-101"
          "         "
          " 1"
@@ -100,7 +105,7 @@ TEST(FicheroPuntos, UnaLineaPorPunto) {
          " 2"},
         {"etiqueta de 7",
          "N X Y ..",
-         {"ESQ-NE1", " 1", " 2"},
+         {"ESQ-NE1", 1, 2},
          "ESQ-NE1"
          "       "
          " 1"
@@ -108,7 +113,7 @@ TEST(FicheroPuntos, UnaLineaPorPunto) {
          " 2"},
         {"etiqueta de 13",
          "N X Y ..",
-         {"ABCDEFGHIJKLM", " 1", " 2"},
+         {"ABCDEFGHIJKLM", 1, 2},
          "ABCDEFGHIJKLM"
          " "
          " 1"
@@ -117,40 +122,41 @@ TEST(FicheroPuntos, UnaLineaPorPunto) {
         // Ends in the last column before a zone: X goes one zone further, never touching.
         {"etiqueta de 14",
          "N X Y ..",
-         {"ABCDEFGHIJKLMN", " 1", " 2"},
+         {"ABCDEFGHIJKLMN", 1, 2},
          "ABCDEFGHIJKLMN"
          "              "
          " 1"
          "            "
          " 2"},
+        // X ends in column 27: one blank before Y.
         {"X de 13",
          "N X Y ..",
-         {"1", " 4479123.1234", " 2"},
+         {"1", 44791234.123, 2},
          "    1"
          "         "
-         " 4479123.1234"
+         " 44791234.123"
          " "
          " 2"},
-        // Island points keep the text they were read with, which may be this long.
+        // X ends in the last column before a zone: Y goes one zone further.
         {"X de 14",
          "N X Y ..",
-         {"1", " 4479123.12345", " 2"},
+         {"1", 447912345.123, 2},
          "    1"
          "         "
-         " 4479123.12345"
+         " 447912345.123"
          "              "
          " 2"},
-        {"X de 14 sin blanco",
+        {"X negativa de 14",
          "N X Y ..",
-         {"1", "4479123.123456", "2"},
+         {"1", -447912345.1234, -2},
          "    1"
          "         "
-         "4479123.123456"
+         "-447912345.123"
          "              "
-         "2"},
+         "-2"},
         {"letras de Windows-1252",
          "N X Y ..",
-         {"Ñº2", " 1", " 2"},
+         {"Ñº2", 1, 2},
          "  Ñº2"
          "         "
          " 1"
@@ -158,30 +164,24 @@ TEST(FicheroPuntos, UnaLineaPorPunto) {
          " 2"},
         {"comas",
          "N,X,Y",
-         {" 7", " 440985.123", " 4479123.45"},
+         {" 7", 440985.123, 4479123.45},
          "\" 7\",\" 440985.123\",\" 4479123.45\""},
-        {"etiqueta con blancos y comas",
+        {"etiqueta con blancos y comas", "N,X,Y", {"P 1, NE", 1, 2}, "\"P 1, NE\",\" 1\",\" 2\""},
+        // Coordinates hold every decimal read or typed; the file rounds them to 3, a half to
+        // the even neighbour as its digits show it.
+        {"más de 3 decimales entre blancos",
+         "N X Y ..",
+         {"1", 4479123.12351, 440985.0125},
+         "    1"
+         "         "
+         " 4479123.124"
+         "  "
+         " 440985.012"},
+        {"más de 3 decimales entre comillas",
          "N,X,Y",
-         {"P 1, NE", " 1", " 2"},
-         "\"P 1, NE\",\" 1\",\" 2\""},
-        // A coordinate the layout cannot carry is written as its value.
-        {"X con blanco",
-         "N X Y ..",
-         {"1", "440 985.5", ""},
-         "    1"
-         "         "
-         " 440985.5"
-         "     "
-         " 0"},
-        {"X con coma",
-         "N X Y ..",
-         {"1", "12,5", " 2"},
-         "    1"
-         "         "
-         " 12"
-         "           "
-         " 2"},
-        {"X con comillas", "N,X,Y", {"1", "4\"40", " 2"}, "\"1\",\" 4\",\" 2\""},
+         {"1", 440985.12349, -4479123.4565},
+         "\"1\",\" 440985.123\",\"-4479123.456\""},
+        {"redondeo a cero y menores que 1", "N,X,Y", {"1", -0.0004, 0.25}, "\"1\",\" 0\",\" .25\""},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(textoDe(parcelaDe({caso.punto}), caso.formato), std::string(caso.linea) + "\r\n")
@@ -191,32 +191,32 @@ TEST(FicheroPuntos, UnaLineaPorPunto) {
 // Outer ring, recintos (only when the parcel says it has them), then islands numbered on from
 // the outer ring; an island whose range names no points has nothing to write.
 TEST(FicheroPuntos, OrdenYNumerosDeIslas) {
-    Parcela parcela = parcelaDe({{"1", " 10", " 20"}, {" 2", " 11", " 21"}});
-    parcela.recintos = {Recinto{{{"R1", " 30", " 40"}}}, Recinto{{{"R2", " 31", " 41"}}}};
-    parcela.puntosIslas = {{" 1", "50.1234", "60"}, {" 2", "51", "61"}, {" 3", "52", "62"}};
+    Parcela parcela = parcelaDe({{"1", 10, 20}, {" 2", 11, 21}});
+    parcela.recintos = {Recinto{{{"R1", 30, 40}}}, Recinto{{{"R2", 31, 41}}}};
+    parcela.puntosIslas = {{" 1", 50.1234, 60}, {" 2", 51, 61}, {" 3", 52, 62}};
     parcela.islas = {{1, 2, ""}, {4, 9, ""}, {3, 3, ""}};
     const char* sinRecintos = "\"1\",\" 10\",\" 20\"\r\n"
                               "\" 2\",\" 11\",\" 21\"\r\n"
-                              "\" 3\",\"50.1234\",\"60\"\r\n"
-                              "\" 4\",\"51\",\"61\"\r\n"
-                              "\" 5\",\"52\",\"62\"\r\n";
+                              "\" 3\",\" 50.123\",\" 60\"\r\n"
+                              "\" 4\",\" 51\",\" 61\"\r\n"
+                              "\" 5\",\" 52\",\" 62\"\r\n";
     EXPECT_EQ(textoDe(parcela, "N,X,Y"), sinRecintos);
     parcela.tieneRecintos = VERDADERO;
     EXPECT_EQ(textoDe(parcela, "N,X,Y"), "\"1\",\" 10\",\" 20\"\r\n"
                                          "\" 2\",\" 11\",\" 21\"\r\n"
                                          "\"R1\",\" 30\",\" 40\"\r\n"
                                          "\"R2\",\" 31\",\" 41\"\r\n"
-                                         "\" 3\",\"50.1234\",\"60\"\r\n"
-                                         "\" 4\",\"51\",\"61\"\r\n"
-                                         "\" 5\",\"52\",\"62\"\r\n");
+                                         "\" 3\",\" 50.123\",\" 60\"\r\n"
+                                         "\" 4\",\" 51\",\" 61\"\r\n"
+                                         "\" 5\",\" 52\",\" 62\"\r\n");
 }
 
 TEST(FicheroPuntos, LasIslasSiguenLaNumeracionDelContorno) {
     Puntos contorno;
     for (int k = 1; k <= 20; ++k)
-        contorno.push_back({textoNumero(static_cast<double>(k)), " 1", " 2"});
+        contorno.push_back({textoNumero(static_cast<double>(k)), 1, 2});
     Parcela parcela = parcelaDe(contorno);
-    parcela.puntosIslas = {{" 1", " 5", " 6"}, {" 2", " 5", " 7"}, {" 3", " 6", " 7"}};
+    parcela.puntosIslas = {{" 1", 5, 6}, {" 2", 5, 7}, {" 3", 6, 7}};
     parcela.islas = {{1, 3, ""}};
     const auto leidas = lineas(textoDe(parcela, "N X Y .."));
     ASSERT_EQ(leidas.size(), 23u);
@@ -255,9 +255,8 @@ TEST(FicheroPuntos, RechazaNumerosQueNoSeLeerianIgual) {
         {"N,X,Y", "P1", "\"R1\"", ""},
     };
     for (const auto& caso : casos) {
-        Parcela parcela = parcelaDe({{"1", " 1", " 2"}, {caso.numero, " 3", " 4"}});
-        parcela.recintos = {Recinto{{{"R0", " 5", " 6"}}},
-                            Recinto{{{caso.numeroRecinto, " 7", " 8"}}}};
+        Parcela parcela = parcelaDe({{"1", 1, 2}, {caso.numero, 3, 4}});
+        parcela.recintos = {Recinto{{{"R0", 5, 6}}}, Recinto{{{caso.numeroRecinto, 7, 8}}}};
         parcela.tieneRecintos = VERDADERO;
         const FicheroPuntos fichero = ficheroPuntos(parcela, caso.formato);
         EXPECT_NE(fichero.rechazo, "") << caso.numero << caso.numeroRecinto;
@@ -277,8 +276,8 @@ TEST(FicheroPuntos, AceptaLoQueElFormatoLlevaAunqueParezcaRaro) {
         {"N,X,Y", ""},       {"N,X,Y", "P 1"},     {"N,X,Y", "a,b\r\nc"},
     };
     for (const auto& caso : casos) {
-        Parcela parcela = parcelaDe({{caso.numero, " 1", " 2"}});
-        parcela.recintos = {Recinto{{{"R 1", " 7", " 8"}}}}; // not written: no recintos flag
+        Parcela parcela = parcelaDe({{caso.numero, 1, 2}});
+        parcela.recintos = {Recinto{{{"R 1", 7, 8}}}}; // not written: no recintos flag
         EXPECT_EQ(ficheroPuntos(parcela, caso.formato).rechazo, "") << caso.numero;
     }
 }
@@ -304,7 +303,7 @@ protected:
 
 TEST_F(FicheroPuntosEnDisco, EscribeEnWindows1252ConElNombreExactoYReemplaza) {
     const fs::path ruta = carpeta_ / "parcela";
-    const Parcela primera = parcelaDe({{"Mojón", " 1", " 2"}});
+    const Parcela primera = parcelaDe({{"Mojón", 1, 2}});
     const GuardadoPuntos guardado = escribirFicheroPuntos(ruta, ficheroPuntos(primera, "N X Y .."));
     EXPECT_TRUE(guardado.escrito);
     EXPECT_EQ(guardado.mensaje, "Fichero de puntos de texto exportado en formato Punto espacio "
@@ -312,7 +311,7 @@ TEST_F(FicheroPuntosEnDisco, EscribeEnWindows1252ConElNombreExactoYReemplaza) {
     EXPECT_EQ(leerFichero(ruta), "Moj\xF3n          1             2\r\n");
 
     const GuardadoPuntos otra =
-        escribirFicheroPuntos(ruta, ficheroPuntos(parcelaDe({{"€1", " 3", " 4"}}), "N,X,Y"));
+        escribirFicheroPuntos(ruta, ficheroPuntos(parcelaDe({{"€1", 3, 4}}), "N,X,Y"));
     EXPECT_TRUE(otra.escrito);
     EXPECT_EQ(otra.mensaje, "Fichero de puntos de texto exportado en formato Punto coma "
                             "Coordenada X coma Coordenada Y");
@@ -324,13 +323,13 @@ TEST_F(FicheroPuntosEnDisco, EscribeEnWindows1252ConElNombreExactoYReemplaza) {
 TEST_F(FicheroPuntosEnDisco, SinPuntosOConRechazoNoEscribe) {
     const fs::path ruta = carpeta_ / "p.Txt";
     Parcela sinPuntos;
-    sinPuntos.puntosIslas = {{" 1", " 1", " 2"}};
+    sinPuntos.puntosIslas = {{" 1", 1, 2}};
     sinPuntos.islas = {{1, 1, ""}};
     const GuardadoPuntos nada = escribirFicheroPuntos(ruta, ficheroPuntos(sinPuntos, "N X Y .."));
     EXPECT_FALSE(nada.escrito);
     EXPECT_EQ(nada.mensaje, "");
 
-    const FicheroPuntos rechazado = ficheroPuntos(parcelaDe({{"P 1", " 1", " 2"}}), "N X Y ..");
+    const FicheroPuntos rechazado = ficheroPuntos(parcelaDe({{"P 1", 1, 2}}), "N X Y ..");
     const GuardadoPuntos guardado = escribirFicheroPuntos(ruta, rechazado);
     EXPECT_FALSE(guardado.escrito);
     EXPECT_EQ(guardado.mensaje, rechazado.rechazo);
@@ -338,7 +337,7 @@ TEST_F(FicheroPuntosEnDisco, SinPuntosOConRechazoNoEscribe) {
 }
 
 TEST_F(FicheroPuntosEnDisco, UnFalloDiceSuCausa) {
-    const FicheroPuntos fichero = ficheroPuntos(parcelaDe({{"1", " 1", " 2"}}), "N,X,Y");
+    const FicheroPuntos fichero = ficheroPuntos(parcelaDe({{"1", 1, 2}}), "N,X,Y");
     const fs::path sinCarpeta = carpeta_ / "no-existe" / "p.Txt";
     EXPECT_EQ(escribirFicheroPuntos(sinCarpeta, fichero).mensaje,
               "Error. No existe la carpeta " + (carpeta_ / "no-existe").string());
@@ -377,7 +376,7 @@ private:
 TEST_F(FicheroPuntosEnDisco, UnFalloDejaElFicheroAnteriorYLoDice) {
     const fs::path ruta = carpeta_ / "p.Txt";
     ASSERT_TRUE(escribirFicheroAtomico(ruta, "anterior\r\n"));
-    Puntos muchos(200, Punto{" 1", " 440985.123", " 4479123.456"});
+    Puntos muchos(200, Punto{" 1", 440985.123, 4479123.456});
     const FicheroPuntos fichero = ficheroPuntos(parcelaDe(muchos), "N X Y ..");
     ASSERT_GT(fichero.texto.size(), 4096u);
     GuardadoPuntos guardado;
@@ -403,34 +402,30 @@ std::string sinBlancosExtremos(const std::string& texto) {
 
 // Written in each layout and read back with the point reader, in that layout, the file gives
 // the same points: outer ring, recintos and islands in that order, labels as written (less the
-// blanks the blank layout cannot keep), coordinates as the reader rounds them.
+// blanks the blank layout cannot keep), coordinates rounded once to the file's 3 decimals.
 TEST_F(FicheroPuntosEnDisco, SeLeeDeNuevoConLosMismosPuntos) {
-    Parcela numerada = parcelaDe({{"1", " 440100", " 4474200.5"},
-                                  {" 2", " 440110.25", " 4474200"},
-                                  {" 3", " 440110.25", " 4474210.125"},
-                                  {" 4", " 440100", " 4474210"}});
+    Parcela numerada = parcelaDe({{"1", 440100, 4474200.5},
+                                  {" 2", 440110.25, 4474200},
+                                  {" 3", 440110.25, 4474210.125},
+                                  {" 4", 440100, 4474210}});
     numerada.puntosIslas = {
-        {" 1", " 440102", " 4474202"},        {" 2", "440104.0123456", "4474202.98765432"},
-        {" 3", " 440104.5", " 4474204.0005"}, {" 4", "440103", "4474208"},
-        {" 5", "440105", "4474208"},          {" 6", "440104", "4474209.9999"}};
+        {" 1", 440102, 4474202},        {" 2", 440104.0123456, 4474202.98765432},
+        {" 3", 440104.5, 4474204.0005}, {" 4", 440103, 4474208},
+        {" 5", 440105, 4474208},        {" 6", 440104, 4474209.9999}};
     numerada.islas = {{1, 3, "isla 1"}, {4, 6, "isla 2"}};
 
-    Parcela rara = parcelaDe({{"Mojón-Ñ", " 10", " 20"},
-                              {"€º", "-5.5", " 20"},
-                              {"ABCDEFGHIJKLMN", " 12345678.123", " 20"},
-                              {"VÉRTICE-NORTE-15", " 1", " 2"},
-                              {" 7", " 1", " 2"}});
+    Parcela rara = parcelaDe({{"Mojón-Ñ", 10, 20},
+                              {"€º", -5.5, 20},
+                              {"ABCDEFGHIJKLMN", 12345678.123, 20},
+                              {"VÉRTICE-NORTE-15", 1, 2},
+                              {" 7", 1, 2}});
     rara.tieneRecintos = VERDADERO;
-    rara.recintos = {Recinto{{{"R1", " 30", " 40"}, {"R2", " 31", " 41"}}},
-                     Recinto{{{"Ç3", " 32", " 42"}}}};
-    // Island coordinates keep the text they were read with, even from a comma file.
-    rara.puntosIslas = {{" 1", " 1234567.12345", " 7654321.12345"}, {" 2", "1 234 567.5", ""}};
+    rara.recintos = {Recinto{{{"R1", 30, 40}, {"R2", 31, 41}}}, Recinto{{{"Ç3", 32, 42}}}};
+    rara.puntosIslas = {{" 1", 1234567.12345, 7654321.12345}, {" 2", -1234567.0005, 0}};
     rara.islas = {{1, 2, ""}};
 
-    Parcela entreComillas = parcelaDe({{"P 1, NE", " 1", " 2"},
-                                       {"", " 3", " 4"},
-                                       {" con blancos ", " 5", " 6"},
-                                       {"línea\r\npartida", " 7", " 8"}});
+    Parcela entreComillas = parcelaDe(
+        {{"P 1, NE", 1, 2}, {"", 3, 4}, {" con blancos ", 5, 6}, {"línea\r\npartida", 7, 8}});
 
     const struct {
         const char* caso;
@@ -474,10 +469,8 @@ TEST_F(FicheroPuntosEnDisco, SeLeeDeNuevoConLosMismosPuntos) {
                 const std::string esperado =
                     blancos ? (k == 0 ? "" : " ") + sinBlancosExtremos(numero) : numero;
                 EXPECT_EQ(puntos[k].numero, esperado) << "punto " << k + 1;
-                EXPECT_EQ(valorNumerico(puntos[k].x), redondear(valorNumerico(escritos[k].x), 3))
-                    << "punto " << k + 1;
-                EXPECT_EQ(valorNumerico(puntos[k].y), redondear(valorNumerico(escritos[k].y), 3))
-                    << "punto " << k + 1;
+                EXPECT_EQ(puntos[k].x, redondear(escritos[k].x, 3)) << "punto " << k + 1;
+                EXPECT_EQ(puntos[k].y, redondear(escritos[k].y, 3)) << "punto " << k + 1;
             }
         }
     }

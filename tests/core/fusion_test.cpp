@@ -19,9 +19,9 @@ ConjuntoParcelas conjuntoDe(int parcelas, int puntos = 3) {
         parcela.refCatastral = nombre;
         parcela.esRefCatastral = true;
         for (int k = 1; k <= puntos; ++k)
-            parcela.puntos.push_back({nombre + std::to_string(k), std::to_string(k), "0"});
+            parcela.puntos.push_back({nombre + std::to_string(k), double(k), 0});
         parcela.islas.push_back({1, 1, "isla de " + nombre});
-        parcela.puntosIslas.push_back({"1", "0.5", "0.5"});
+        parcela.puntosIslas.push_back({"1", 0.5, 0.5});
     }
     return conjunto;
 }

@@ -319,9 +319,8 @@ TEST(GmlEdificio, WithoutABuiltAreaTheComputedOneIsRoundedToWholeMetres) {
 
 TEST(GmlEdificio, CoordinatesAreRoundedToTheChosenDecimals) {
     Parcela parcela = edificioCatastral();
-    parcela.puntos = {{"1", " 360123.456", " 4470001.2"},
-                      {"2", " 360130.005", " 4470001.2"},
-                      {"3", " 360130.005", " 4470010.125"}};
+    parcela.puntos = {
+        {"1", 360123.456, 4470001.2}, {"2", 360130.005, 4470001.2}, {"3", 360130.005, 4470010.125}};
     EXPECT_THAT(generar(parcela, plantillas(), "", "ETRS89 HUSO 30", 2),
                 Contains(" 360123.46 4470001.2 360130 4470001.2 360130 4470010.12 360123.46 "
                          "4470001.2"));

@@ -195,7 +195,8 @@ TEST(GmlParcela, CoordinatesAreRoundedToTheChosenDecimalsAndWrittenShortest) {
              Caso{"abc", "1,5", 2, " 0 1"}, // as valorNumerico reads them
          }) {
         std::string texto = "<";
-        anadirPosicionesGml(texto, std::vector<Punto>{{"1", caso.x, caso.y}}, caso.decimales);
+        const std::vector<Punto> punto{{"1", valorNumerico(caso.x), valorNumerico(caso.y)}};
+        anadirPosicionesGml(texto, punto, caso.decimales);
         EXPECT_EQ(texto, std::string("<") + caso.posiciones + caso.posiciones)
             << caso.x << " " << caso.y << " to " << caso.decimales;
     }
@@ -240,7 +241,7 @@ TEST(GmlParcela, CoordinateTextIsTextoNumeroOfTheRoundedValueWithoutItsBlank) {
             const std::string referencia =
                 textoNumero(redondear(valorNumerico(entrada), decimales));
             std::string texto;
-            anadirCoordenadaGml(texto, entrada, decimales);
+            anadirCoordenadaGml(texto, valorNumerico(entrada), decimales);
             ASSERT_EQ(texto, referencia.substr(referencia.front() == ' ' ? 1 : 0))
                 << entrada << " to " << decimales;
         }
@@ -250,7 +251,7 @@ TEST(GmlParcela, CoordinateTextIsTextoNumeroOfTheRoundedValueWithoutItsBlank) {
 TEST(GmlParcela, IslandRingIsItsStretchClosedOnItsFirstPointAndBrokenRangesAreLeftOut) {
     Parcela parcela = parcelaLocal("F", rectangulo(0, 0, 100, 100));
     anadirIsla(parcela, rectangulo(10, 10, 5, 5));
-    anadirIsla(parcela, {{"5", "50", "50"}, {"6", "60", "50"}, {"7", "60", "60"}});
+    anadirIsla(parcela, {{"5", 50, 50}, {"6", 60, 50}, {"7", 60, 60}});
     parcela.islas.push_back({1, 99, "FUERA"});   // beyond the stored points
     parcela.islas.push_back({0, 3, "CERO"});     // positions count from 1
     parcela.islas.push_back({3, 2, "VACIA"});    // empty stretch
@@ -290,7 +291,7 @@ TEST(GmlParcela, AreaValueIsTheDeclaredAreaElseTheComputedOneRounded) {
 TEST(GmlParcela, RecintoSurfacesFollowTheMainOneNumberedFromTwo) {
     Parcela parcela = parcelaCatastral("1234501VK4713S", rectangulo(0, 0, 10, 10));
     anadirRecinto(parcela, rectangulo(20, 0, 5, 5));
-    anadirRecinto(parcela, {{"1", "40", "0"}, {"2", "45", "0"}, {"3", "45", "5"}});
+    anadirRecinto(parcela, {{"1", 40, 0}, {"2", 45, 0}, {"3", 45, 5}});
     const auto lineas = lineasIndividual(conjuntoDe({parcela}));
     const auto superficies = lineasQueEmpiezan(lineas, "<gml:Surface ");
     ASSERT_EQ(superficies.size(), 3u);
@@ -372,17 +373,16 @@ TEST(GmlParcela, ParcelWithoutPointsIsRefused) {
 }
 
 TEST(GmlParcela, IslandAndRecintoFileMatchesTheGoldenFileByteForByte) {
-    Parcela parcela = parcelaCatastral("1234501VK4713S", {{"1", "440985.125", "4474001.375"},
-                                                          {"2", "441035.1", "4474001.375"},
-                                                          {"3", "441035.1", "4474051.456"},
-                                                          {"4", "440985.125", "4474051.456"}});
-    anadirIsla(parcela, {{"1", "440995", "4474011"},
-                         {"2", "441005", "4474011"},
-                         {"3", "441005.005", "4474021"},
-                         {"4", "440995", "4474021"}});
-    anadirRecinto(
-        parcela,
-        {{"1", "441100", "4474000"}, {"2", "441120.5", "4474000"}, {"3", "441110", "4474020"}});
+    Parcela parcela = parcelaCatastral("1234501VK4713S", {{"1", 440985.125, 4474001.375},
+                                                          {"2", 441035.1, 4474001.375},
+                                                          {"3", 441035.1, 4474051.456},
+                                                          {"4", 440985.125, 4474051.456}});
+    anadirIsla(parcela, {{"1", 440995, 4474011},
+                         {"2", 441005, 4474011},
+                         {"3", 441005.005, 4474021},
+                         {"4", 440995, 4474021}});
+    anadirRecinto(parcela,
+                  {{"1", 441100, 4474000}, {"2", 441120.5, 4474000}, {"3", 441110, 4474020}});
     ConjuntoParcelas conjunto = conjuntoDe({parcela});
     ASSERT_EQ(calcularSuperficie(conjunto, true), ResultadoSuperficie::Calculada);
 
@@ -435,8 +435,8 @@ TEST(GmlParcelasGeneral, ComputesEveryAreaAnewAndLeavesTheCurrentParcelAsItWas) 
     Parcela conIsla = parcelaLocal("B", rectangulo(0, 0, 30, 30));
     anadirIsla(conIsla, rectangulo(5, 5, 5, 4));
     // 10.005 is 10.00 with 2 decimals (halves to even) and stays 10.005 with 3.
-    Parcela mitad = parcelaLocal(
-        "C", {{"1", "0", "0"}, {"2", "10.005", "0"}, {"3", "10.005", "100"}, {"4", "0", "100"}});
+    Parcela mitad =
+        parcelaLocal("C", {{"1", 0, 0}, {"2", 10.005, 0}, {"3", 10.005, 100}, {"4", 0, 100}});
     struct Caso {
         int decimales;
         std::vector<std::string> areas;

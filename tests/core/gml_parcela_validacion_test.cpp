@@ -26,9 +26,9 @@ namespace {
 
 constexpr MarcaTiempo MARCA{2024, 3, 5, 9, 7, 3};
 
-// Coordinates are stored with at most three decimals, as the readers store them.
-std::string coordenada(double valor) {
-    return textoNumero(redondear(valor, 3));
+// Coordinates with at most three decimals, as a surveyor's point file has them.
+double coordenada(double valor) {
+    return redondear(valor, 3);
 }
 
 // An irregular ring from (x, y).

@@ -10,10 +10,10 @@ namespace {
 
 // A 100 m square in UTM coordinates, corners numbered 1, 2, 3, 4 counter-clockwise.
 std::vector<Punto> cuadrado() {
-    return {{"1", "440000", "4470000"},
-            {"2", "440100", "4470000"},
-            {"3", "440100", "4470100"},
-            {"4", "440000", "4470100"}};
+    return {{"1", 440000, 4470000},
+            {"2", 440100, 4470000},
+            {"3", 440100, 4470100},
+            {"4", 440000, 4470100}};
 }
 
 std::vector<Punto> con(const Punto& otro) {
@@ -36,15 +36,15 @@ TEST(Interseccion, AnadeElCruceAlFinal) {
         {"diagonales del cuadrado: el centro",
          cuadrado(),
          {"1", "3", "2", "4"},
-         {"5", " 440050", " 4470050"}},
+         {"5", 440050, 4470050}},
         {"rectas que se cortan fuera de sus tramos",
-         con({"5", "440200", "4470050"}),
+         con({"5", 440200, 4470050}),
          {"1", "3", "2", "5"},
-         {"6", " 439900", " 4469900"}},
+         {"6", 439900, 4469900}},
         {"dos decimales aunque el cruce tenga más",
-         con({"7", "440000", "4470033.333"}),
+         con({"7", 440000, 4470033.333}),
          {"7", "2", "4", "1"},
-         {"8", " 440000", " 4470033.33"}},
+         {"8", 440000, 4470033.33}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -57,12 +57,12 @@ TEST(Interseccion, AnadeElCruceAlFinal) {
 }
 
 TEST(Interseccion, RectaUnoVerticalTomaYEnLaRectaDos) {
-    std::vector<Punto> puntos = {{"1", "440000", "4470000"},
-                                 {"2", "440000", "4470100"},
-                                 {"3", "439950", "4470010"},
-                                 {"4", "440050", "4470030"}};
+    std::vector<Punto> puntos = {{"1", 440000, 4470000},
+                                 {"2", 440000, 4470100},
+                                 {"3", 439950, 4470010},
+                                 {"4", 440050, 4470030}};
     ASSERT_FALSE(anadirPuntoInterseccion(puntos, {"1", "2", "3", "4"}));
-    EXPECT_EQ(puntos.back(), (Punto{"5", " 440000", " 4470020"}));
+    EXPECT_EQ(puntos.back(), (Punto{"5", 440000, 4470020}));
 }
 
 TEST(Interseccion, NumeroUnoMasQueElMayorSinBlanco) {
@@ -75,10 +75,10 @@ TEST(Interseccion, NumeroUnoMasQueElMayorSinBlanco) {
 
 TEST(Interseccion, ConNumerosRepetidosValeElUltimo) {
     auto puntos = cuadrado();
-    puntos.push_back({"3", "440000", "4470200"}); // a second point 3, further up
+    puntos.push_back({"3", 440000, 4470200}); // a second point 3, further up
     ASSERT_FALSE(anadirPuntoInterseccion(puntos, {"1", "2", "4", "3"}));
     // Line 4-3 now runs vertically at X 440000 and meets line 1-2 at point 1's corner.
-    EXPECT_EQ(puntos.back(), (Punto{"5", " 440000", " 4470000"}));
+    EXPECT_EQ(puntos.back(), (Punto{"5", 440000, 4470000}));
 }
 
 TEST(Interseccion, RechazaSinCambiarNada) {
@@ -104,7 +104,7 @@ TEST(Interseccion, RechazaSinCambiarNada) {
 
 TEST(Interseccion, RechazaConLaParcelaLlena) {
     auto puntos = cuadrado();
-    puntos.resize(MAX_PUNTOS, Punto{"9", "440050", "4470050"});
+    puntos.resize(MAX_PUNTOS, Punto{"9", 440050, 4470050});
     EXPECT_TRUE(anadirPuntoInterseccion(puntos, {"1", "3", "2", "4"}));
     EXPECT_EQ(puntos.size(), std::size_t(MAX_PUNTOS));
 }

@@ -137,21 +137,20 @@ TEST(LectorDxf, UnEsteNuevoSustituyeAlPendienteYUnNorteSinEsteSeIgnora) {
     leerNuevo(conjunto, dibujo(lineas({"  0", "LWPOLYLINE", "  8", "Parcela", " 20", "4462000",
                                        " 10", "438000", " 10", "438001", " 20", "4462002", " 10",
                                        "438003", " 20", "4462004", " 20", "4462005"})));
-    EXPECT_EQ(conjunto.actual().puntos,
-              (Puntos{{"1", " 438001", " 4462002"}, {"2", " 438003", " 4462004"}}));
+    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{"1", 438001, 4462002}, {"2", 438003, 4462004}}));
 }
 
-TEST(LectorDxf, LasCoordenadasSeRedondeanATresDecimalesYLosPuntosSeNumeran) {
+TEST(LectorDxf, LasCoordenadasSeGuardanComoSeLeenYLosPuntosSeNumeran) {
     const Vertices vertices = {{"438000.0625", "4462000.0635"},
                                {"438010.50000", "4462000.1"},
                                {"4.3801E5", "4462010.9999"},
                                {"438000.00049", "4462010"}};
     ConjuntoParcelas conjunto;
     leerNuevo(conjunto, dibujo(lwpolilinea("Parcela", vertices)));
-    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{"1", " 438000.062", " 4462000.064"},
-                                                {"2", " 438010.5", " 4462000.1"},
-                                                {"3", " 438010", " 4462011"},
-                                                {"4", " 438000", " 4462010"}}));
+    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{"1", 438000.0625, 4462000.0635},
+                                                {"2", 438010.5, 4462000.1},
+                                                {"3", 438010, 4462010.9999},
+                                                {"4", 438000.00049, 4462010}}));
 }
 
 TEST(LectorDxf, UnUltimoPuntoIgualAlPrimeroTrasRedondearSeQuita) {
@@ -274,7 +273,7 @@ TEST(LectorDxf, UnAnilloTomaComoMuchoMaxPuntos) {
     leerNuevo(conjunto, dibujo(lwpolilinea("Parcela", muchos) +
                                lwpolilinea("Parcela", cuadrado(438000, 4462000))));
     EXPECT_EQ(cantidades(conjunto), (std::vector<std::size_t>{MAX_PUNTOS, 4}));
-    EXPECT_EQ(conjunto.parcela(1).puntos.back().x, " 404999");
+    EXPECT_EQ(conjunto.parcela(1).puntos.back().x, 404999);
 }
 
 // An R12 SEQEND carries its polyline's layer and so opens one more ring after the 300th
@@ -350,19 +349,19 @@ TEST(LectorDxf, AgregarConTrescientasParcelasAvisaDelLimite) {
 }
 
 // The set is taken as a whole: a last parcel of fewer than 3 points is reused, and every
-// parcel's coordinates are rounded and lose a repeated closing point.
+// parcel loses a closing point that repeats its first at 3 decimals; coordinates stay as read.
 TEST(LectorDxf, AgregarTrataTodoElConjunto) {
     ConjuntoParcelas conjunto = conjuntoDe(2);
-    conjunto.parcela(1).puntos = {{"1", "438000.12345", "4462000"},
-                                  {"2", "438010", "4462000"},
-                                  {"3", "438010", "4462010"},
-                                  {"4", "438000.1234", "4462000.0001"}};
+    conjunto.parcela(1).puntos = {{"1", 438000.12345, 4462000},
+                                  {"2", 438010, 4462000},
+                                  {"3", 438010, 4462010},
+                                  {"4", 438000.1234, 4462000.0001}};
     conjunto.parcela(2).puntos.resize(2);
     leerDxfParcelasDeContenido(conjunto, dibujo(lwpolilinea("Parcela", cuadrado(439000, 4462000))),
                                true);
-    EXPECT_EQ(conjunto.parcela(1).puntos, (Puntos{{"1", " 438000.123", " 4462000"},
-                                                  {"2", " 438010", " 4462000"},
-                                                  {"3", " 438010", " 4462010"}}));
+    EXPECT_EQ(
+        conjunto.parcela(1).puntos,
+        (Puntos{{"1", 438000.12345, 4462000}, {"2", 438010, 4462000}, {"3", 438010, 4462010}}));
     EXPECT_EQ(conjunto.NumParcelas, 2);
     EXPECT_EQ(conjunto.parcela(2).puntos, puntosDe(cuadrado(439000, 4462000)));
 }

@@ -126,16 +126,16 @@ TEST(LectorIslasDxf, UnaSegundaLecturaSigueTrasLasIslasQueHabia) {
                 puntosDe(cuadrado(438001, 4462001), 9), puntosDe(cuadrado(438005, 4462005), 13)}));
 }
 
-// Islands read earlier from a point file keep their texts as read until a DXF read rounds them.
-TEST(LectorIslasDxf, LasIslasAnterioresSeRedondeanTambien) {
+// Islands read earlier keep their values as read: a DXF read adds after them and changes none.
+TEST(LectorIslasDxf, LasIslasAnterioresQuedanComoSeLeyeron) {
     ConjuntoParcelas conjunto = conjuntoConParcelas();
     Parcela& parcela = conjunto.actual();
-    parcela.puntosIslas = {{" 1", "438001.12345", "4462001"}, {" 2", "438002", "4462002.0005"}};
+    parcela.puntosIslas = {{" 1", 438001.12345, 4462001}, {" 2", 438002, 4462002.0005}};
     parcela.islas = rangos({{1, 2}});
     leerDxfIslasDeContenido(conjunto, dibujo(lwpolilinea("Isla", cuadrado(438005, 4462005))));
     EXPECT_EQ(parcela.islas, rangos({{1, 2}, {3, 6}}));
     EXPECT_EQ(parcela.puntosIslas,
-              unidos({{{" 1", " 438001.123", " 4462001"}, {" 2", " 438002", " 4462002"}},
+              unidos({{{" 1", 438001.12345, 4462001}, {" 2", 438002, 4462002.0005}},
                       puntosDe(cuadrado(438005, 4462005), 3)}));
 }
 
@@ -155,13 +155,13 @@ TEST(LectorIslasDxf, ElLimiteDeIslas) {
 TEST(LectorIslasDxf, LosPuntosDeIslasSeDetienenEnMaxPuntos) {
     ConjuntoParcelas conjunto = conjuntoConParcelas();
     Parcela& parcela = conjunto.actual();
-    parcela.puntosIslas.assign(MAX_PUNTOS - 2, {"1", " 438001", " 4462001"});
+    parcela.puntosIslas.assign(MAX_PUNTOS - 2, {"1", 438001, 4462001});
     parcela.islas = rangos({{1, MAX_PUNTOS - 2}});
     leerDxfIslasDeContenido(conjunto, dibujo(lwpolilinea("Isla", cuadrado(438005, 4462005)) +
                                              lwpolilinea("Isla", cuadrado(438002, 4462002))));
     EXPECT_EQ(parcela.islas, rangos({{1, MAX_PUNTOS - 2}, {MAX_PUNTOS - 1, MAX_PUNTOS}}));
     EXPECT_EQ(parcela.puntosIslas.size(), MAX_PUNTOS);
-    EXPECT_EQ(parcela.puntosIslas.back(), (Punto{"5000", " 438015", " 4462005"}));
+    EXPECT_EQ(parcela.puntosIslas.back(), (Punto{"5000", 438015, 4462005}));
 }
 
 } // namespace

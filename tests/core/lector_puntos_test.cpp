@@ -1,5 +1,7 @@
 #include "import/lector_puntos.h"
 
+#include "model/numeros.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,9 +14,9 @@
 
 namespace trazalia {
 
-// Failures show the texts rather than bytes.
+// Failures show the texts rather than bytes, and coordinates with every decimal they hold.
 static void PrintTo(const Punto& p, std::ostream* os) {
-    *os << "{\"" << p.numero << "\", \"" << p.x << "\", \"" << p.y << "\"}";
+    *os << "{\"" << p.numero << "\", " << textoExacto(p.x) << ", " << textoExacto(p.y) << "}";
 }
 static void PrintTo(const Aviso& a, std::ostream* os) {
     *os << "{\"" << a.texto << "\", \"" << a.titulo << "\"}";
@@ -49,12 +51,12 @@ Puntos puntosLeidos(std::string_view contenido, std::string_view formato) {
     return conjunto.actual().puntos;
 }
 
-// Points numbered from 1 with already rounded coordinates "100k" and "200k".
+// Points numbered from 1 whose coordinates carry more decimals than any file shows, so that a
+// read that touched them would show.
 Puntos numerados(int cantidad) {
     Puntos puntos;
     for (int k = 1; k <= cantidad; ++k)
-        puntos.push_back(
-            {std::to_string(k), " 100" + std::to_string(k), " 200" + std::to_string(k)});
+        puntos.push_back({std::to_string(k), 1000 + k + 0.12345, 2000 + k + 0.00049});
     return puntos;
 }
 
@@ -79,22 +81,23 @@ TEST(LectorPuntos, CadaFormatoTomaSusCampos) {
         const char* contenido;
         Puntos esperado;
     } casos[] = {
-        {"X Y ..", "1.5 2.25 9 COTA\r\n3 4\r\n", {{" 1", " 1.5", " 2.25"}, {" 2", " 3", " 4"}}},
-        {"Y X ..", "2 1 9\n4 3\n", {{" 1", " 1", " 2"}, {" 2", " 3", " 4"}}},
-        {"N X Y ..", "P1 1 2 9 X\rP2 3 4\r", {{"P1", " 1", " 2"}, {" P2", " 3", " 4"}}},
-        {"N Y X ..", "101 2 1\r\n102 4 3", {{"101", " 1", " 2"}, {" 102", " 3", " 4"}}},
-        {"X,Y", "1,2,3\r\n4,5,6\r\n", {{"1", " 1", " 2"}, {"2", " 3", " 4"}, {"3", " 5", " 6"}}},
-        {"X,Y,Z", "1,2,9\r\n3,4,9\r\n", {{"1", " 1", " 2"}, {"2", " 3", " 4"}}},
-        {"X,Y,Z,C", "1,2,9,\"A, B\"\r\n3,4,9,C\r\n", {{"1", " 1", " 2"}, {"2", " 3", " 4"}}},
-        {"N,X,Y", "\"V1, NE\",1,2\r\nV2 ,3,4\r\n", {{"V1, NE", " 1", " 2"}, {"V2 ", " 3", " 4"}}},
-        {"N,X,Y,Z", "A,1,2,9\r\nB,3,4,9\r\n", {{"A", " 1", " 2"}, {"B", " 3", " 4"}}},
-        {"N,X,Y,Z,C", "A,1,2,9,C\r\nB,3,4,9,C\r\n", {{"A", " 1", " 2"}, {"B", " 3", " 4"}}},
+        {"X Y ..", "1.5 2.25 9 COTA\r\n3 4\r\n", {{" 1", 1.5, 2.25}, {" 2", 3, 4}}},
+        {"Y X ..", "2 1 9\n4 3\n", {{" 1", 1, 2}, {" 2", 3, 4}}},
+        {"N X Y ..", "P1 1 2 9 X\rP2 3 4\r", {{"P1", 1, 2}, {" P2", 3, 4}}},
+        {"N Y X ..", "101 2 1\r\n102 4 3", {{"101", 1, 2}, {" 102", 3, 4}}},
+        {"X,Y", "1,2,3\r\n4,5,6\r\n", {{"1", 1, 2}, {"2", 3, 4}, {"3", 5, 6}}},
+        {"X,Y,Z", "1,2,9\r\n3,4,9\r\n", {{"1", 1, 2}, {"2", 3, 4}}},
+        {"X,Y,Z,C", "1,2,9,\"A, B\"\r\n3,4,9,C\r\n", {{"1", 1, 2}, {"2", 3, 4}}},
+        {"N,X,Y", "\"V1, NE\",1,2\r\nV2 ,3,4\r\n", {{"V1, NE", 1, 2}, {"V2 ", 3, 4}}},
+        {"N,X,Y,Z", "A,1,2,9\r\nB,3,4,9\r\n", {{"A", 1, 2}, {"B", 3, 4}}},
+        {"N,X,Y,Z,C", "A,1,2,9,C\r\nB,3,4,9,C\r\n", {{"A", 1, 2}, {"B", 3, 4}}},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(puntosLeidos(caso.contenido, caso.formato), caso.esperado) << caso.formato;
 }
 
-// Coordinates are stored rounded to 3 decimals, halves to even, without trailing zeros.
+// Coordinates are kept as the numbers written, every decimal included: rounding is left to
+// what is shown or written.
 TEST(LectorPuntos, ReglasDeLineasYCampos) {
     const struct {
         const char* formato;
@@ -103,18 +106,23 @@ TEST(LectorPuntos, ReglasDeLineasYCampos) {
     } casos[] = {
         {"N X Y ..",
          "P1 440100.000 4474200.5000\r\nP2 1.0005 2.0015\r\n",
-         {{"P1", " 440100", " 4474200.5"}, {" P2", " 1", " 2.002"}}},
+         {{"P1", 440100, 4474200.5}, {" P2", 1.0005, 2.0015}}},
+        {"X,Y",
+         "440985.0125,-4479123.123456789\r\n.5,-.0004\r\n",
+         {{"1", 440985.0125, -4479123.123456789}, {"2", 0.5, -0.0004}}},
+        // Exponents, in E or D, as the old programs wrote them.
+        {"X Y ..", "4.409850125E5 2.5D-1\r\n", {{" 1", 440985.0125, 0.25}}},
         // A comma ends the item: the line gives two points.
-        {"X Y ..", "1 2,3 4\r\n", {{" 1", " 1", " 2"}, {" 2", " 3", " 4"}}},
+        {"X Y ..", "1 2,3 4\r\n", {{" 1", 1, 2}, {" 2", 3, 4}}},
         // Only the space separates tokens, and valorNumerico skips the tab.
-        {"X Y ..", "1\t5 2\r\n", {{" 1", " 15", " 2"}}},
+        {"X Y ..", "1\t5 2\r\n", {{" 1", 15, 2}}},
         // Missing fields are empty: coordinates become 0, a label stays empty.
-        {"X Y ..", "7\r\n", {{" 1", " 7", " 0"}}},
-        {"N X Y ..", "P1\r\nP2 5\r\n", {{"P1", " 0", " 0"}, {" P2", " 5", " 0"}}},
-        {"N X Y ..", "\"\"\r\nP2 1 2\r\n", {{"", " 0", " 0"}, {"P2", " 1", " 2"}}},
+        {"X Y ..", "7\r\n", {{" 1", 7, 0}}},
+        {"N X Y ..", "P1\r\nP2 5\r\n", {{"P1", 0, 0}, {" P2", 5, 0}}},
+        {"N X Y ..", "\"\"\r\nP2 1 2\r\n", {{"", 0, 0}, {"P2", 1, 2}}},
         // A point cut short by the end of the file still counts.
-        {"N,X,Y", "A,1,2,B", {{"A", " 1", " 2"}, {"B", " 0", " 0"}}},
-        {"X,Y", "abc,1e3", {{"1", " 0", " 1000"}}},
+        {"N,X,Y", "A,1,2,B", {{"A", 1, 2}, {"B", 0, 0}}},
+        {"X,Y", "abc,1e3", {{"1", 0, 1000}}},
         {"X Y ..", "", {}},
         {"X,Y", "\r\n  \r\n", {}},
     };
@@ -127,13 +135,13 @@ TEST(LectorPuntos, LasEtiquetasPasanDeWindows1252AUtf8) {
                            "1 1 2\r\nSe\xF1"
                            "al 3 4",
                            "N X Y .."),
-              (Puntos{{"Mojónº1", " 1", " 2"}, {" Señal", " 3", " 4"}}));
+              (Puntos{{"Mojónº1", 1, 2}, {" Señal", 3, 4}}));
 }
 
 TEST(LectorPuntos, UnNombreDeFormatoAjenoNoLeeNada) {
     for (const char* formato : {"", "XY", "x y ..", "N X Y", "X;Y"}) {
         ConjuntoParcelas conjunto;
-        conjunto.actual().puntos = {{"1", "1.23456", "2"}};
+        conjunto.actual().puntos = {{"1", 1.23456, 2}};
         const Parcela antes = conjunto.actual();
         const ResultadoLectura resultado = leer(conjunto, "1 2\r\n3 4\r\n", formato);
         EXPECT_FALSE(resultado.leido) << formato;
@@ -169,8 +177,8 @@ TEST(LectorPuntos, CargarAnadeTrasElUltimoPunto) {
     ASSERT_EQ(parcela.puntos.size(), 35u);
     EXPECT_EQ(parcela.inicioCargados, 26);
     EXPECT_EQ(parcela.puntos[24], numerados(25)[24]);
-    EXPECT_EQ(parcela.puntos[25], (Punto{" 26", " 10", " 11"}));
-    EXPECT_EQ(parcela.puntos[34], (Punto{" 35", " 100", " 101"}));
+    EXPECT_EQ(parcela.puntos[25], (Punto{" 26", 10, 11}));
+    EXPECT_EQ(parcela.puntos[34], (Punto{" 35", 100, 101}));
 }
 
 TEST(LectorPuntos, CargarEnUnaParcelaSinPuntosEsUnaLecturaCorriente) {
@@ -201,27 +209,26 @@ TEST(LectorPuntos, SinMezclaLosPuntosSustituyenAlContorno) {
     conjunto.actual().puntos = numerados(25);
     conjunto.actual().inicioCargados = 4;
     ASSERT_TRUE(leer(conjunto, fichero("N,X,Y", 2), "N,X,Y").leido);
-    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{"10", " 11", " 12"}, {"20", " 21", " 22"}}));
+    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{"10", 11, 12}, {"20", 21, 22}}));
     EXPECT_EQ(conjunto.actual().inicioCargados, 4);
 }
 
 // Island points keep their coordinates as read and are named by their place in puntosIslas;
-// the outer ring is re-rendered all the same.
+// the outer ring is left as it was, decimals and all.
 TEST(LectorPuntos, LasIslasSeAnadenUnaTrasOtra) {
     ConjuntoParcelas conjunto;
-    conjunto.actual().puntos = {{"1", "10.00049", "20"}, {"2", "30", "40"}, {"3", "50", "x"}};
+    const Puntos contorno = {{"1", 10.00049, 20}, {"2", 30, 40}, {"3", 50.0005, -0.0004}};
+    conjunto.actual().puntos = contorno;
     ASSERT_TRUE(
         leer(conjunto, "I1 1.00001 2.50\r\nI2 3 4\r\nI3 5 6", "N X Y ..", ModoLectura::Isla).leido);
     ASSERT_TRUE(leer(conjunto, "7.1234,8,0\r\n9,10,0\r\n", "X,Y,Z", ModoLectura::Isla).leido);
     const Parcela& parcela = conjunto.actual();
-    EXPECT_EQ(parcela.puntos,
-              (Puntos{{"1", " 10", " 20"}, {"2", " 30", " 40"}, {"3", " 50", " 0"}}));
+    EXPECT_EQ(parcela.puntos, contorno);
     EXPECT_EQ(parcela.islas, (std::vector<Isla>{{1, 3, ""}, {4, 5, ""}}));
-    EXPECT_EQ(parcela.puntosIslas, (Puntos{{" 1", " 1.00001", " 2.50"},
-                                           {" 2", " 3", " 4"},
-                                           {" 3", " 5", " 6"},
-                                           {" 4", "7.1234", "8"},
-                                           {" 5", "9", "10"}}));
+    EXPECT_EQ(
+        parcela.puntosIslas,
+        (Puntos{
+            {" 1", 1.00001, 2.50}, {" 2", 3, 4}, {" 3", 5, 6}, {" 4", 7.1234, 8}, {" 5", 9, 10}}));
 }
 
 TEST(LectorPuntos, UnaIslaSinPuntosSeAnadeVacia) {
@@ -310,7 +317,7 @@ TEST_F(LectorPuntosFichero, LeeElFichero) {
     ConjuntoParcelas conjunto;
     const auto ruta = escribir("puntos.txt", "1 2\r\n3 4\r\n");
     ASSERT_TRUE(leerPuntosTexto(conjunto, ruta, "X Y ..", ModoLectura::Normal).leido);
-    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{" 1", " 1", " 2"}, {" 2", " 3", " 4"}}));
+    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{" 1", 1, 2}, {" 2", 3, 4}}));
 }
 
 TEST_F(LectorPuntosFichero, UnFicheroQueNoExiste) {
@@ -361,14 +368,14 @@ TEST(LectorPuntos, UnaLineaEnormeSeLeeDeUnaPasada) {
     blancos.reserve(tamano);
     while (blancos.size() < tamano)
         blancos += "12 34 ";
-    EXPECT_EQ(puntosLeidos(blancos, "N X Y .."), (Puntos{{"12", " 34", " 12"}}));
+    EXPECT_EQ(puntosLeidos(blancos, "N X Y .."), (Puntos{{"12", 34, 12}}));
 
     std::string comas(tamano, ',');
     ConjuntoParcelas conjunto;
     EXPECT_EQ(leer(conjunto, comas, "X,Y").avisos, std::vector<Aviso>{PUNTOS_EXCESIVOS});
 
     std::string cifras(tamano, '7');
-    EXPECT_EQ(puntosLeidos(cifras, "X,Y"), (Puntos{{"1", " 0", " 0"}}));
+    EXPECT_EQ(puntosLeidos(cifras, "X,Y"), (Puntos{{"1", 0, 0}}));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 std::vector<Punto> lista(int n) {
     std::vector<Punto> puntos;
     for (int i = 1; i <= n; ++i)
-        puntos.push_back({std::to_string(i), std::to_string(100 + i), std::to_string(200 + i)});
+        puntos.push_back({std::to_string(i), 100.0 + i, 200.0 + i});
     return puntos;
 }
 
@@ -59,7 +59,7 @@ TEST(ListaPuntos, CopiaDeBloqueEnElOrdenDeLaLista) {
 }
 
 TEST(ListaPuntos, InsertaDelanteDeLaPosicionOAlFinal) {
-    const std::vector<Punto> nuevos = {{"a", "1", "1"}, {"b", "2", "2"}};
+    const std::vector<Punto> nuevos = {{"a", 1, 1}, {"b", 2, 2}};
     auto puntos = lista(3);
     ASSERT_TRUE(insertarPuntos(puntos, 2, nuevos));
     EXPECT_EQ(numeros(puntos), "1 a b 2 3");
@@ -69,7 +69,7 @@ TEST(ListaPuntos, InsertaDelanteDeLaPosicionOAlFinal) {
 
 TEST(ListaPuntos, NoPasaDelMaximoDePuntos) {
     auto puntos = lista(MAX_PUNTOS - 1);
-    const std::vector<Punto> dos = {{"a", "1", "1"}, {"b", "2", "2"}};
+    const std::vector<Punto> dos = {{"a", 1, 1}, {"b", 2, 2}};
     EXPECT_FALSE(insertarPuntos(puntos, 1, dos));
     EXPECT_EQ(puntos.size(), std::size_t(MAX_PUNTOS - 1));
     EXPECT_TRUE(insertarPuntos(puntos, 1, std::span(dos).first(1)));
@@ -77,16 +77,15 @@ TEST(ListaPuntos, NoPasaDelMaximoDePuntos) {
 }
 
 TEST(ListaPuntos, PuntoMedioEnPrecisionCompleta) {
-    const Punto medio =
-        puntoMedio({"4", "440000.125", "4470000"}, {"5", "440001.2", "4470001.5"}, " 13");
-    EXPECT_EQ(medio, (Punto{" 13", " 440000.6625", " 4470000.75"}));
+    const Punto medio = puntoMedio({"4", 440000.125, 4470000}, {"5", 440001.2, 4470001.5}, " 13");
+    EXPECT_EQ(medio, (Punto{" 13", 440000.6625, 4470000.75}));
 }
 
 TEST(ListaPuntos, RenumeraDesdeElInicialConBlancoDelante) {
     auto puntos = lista(4);
     ASSERT_TRUE(renumerarPuntos(puntos, 101));
     EXPECT_EQ(numeros(puntos), " 101  102  103  104");
-    EXPECT_EQ(puntos[1].x, "102"); // coordinates stay
+    EXPECT_EQ(puntos[1].x, 102); // coordinates stay
 }
 
 TEST(ListaPuntos, NoRenumeraMasAllaDe32767) {

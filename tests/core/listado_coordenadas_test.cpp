@@ -110,8 +110,7 @@ TEST(HojaImpresion, LineasVaciasSoloBajanYElTextoQueNoCabeVaAUnaPaginaNueva) {
 std::vector<Punto> anillo(int cantidad, int primero = 1) {
     std::vector<Punto> puntos;
     for (int k = primero; k < primero + cantidad; ++k) {
-        puntos.push_back({std::to_string(k), " " + std::to_string(440000 + k) + ".125",
-                          " " + std::to_string(4470000 + k) + ".375"});
+        puntos.push_back({std::to_string(k), 440000.125 + k, 4470000.375 + k});
     }
     return puntos;
 }
@@ -340,7 +339,7 @@ TEST(ListadoCoordenadas, AnilloLargoSigueEnPaginaNuevaBajoSuCabecera) {
 // negative ones.
 TEST(ListadoCoordenadas, MitadDerechaConCoordenadasNegativas) {
     Parcela parcela = parcelaDe(61);
-    parcela.puntos[31] = {"32", "-5.5", " 0"};
+    parcela.puntos[31] = {"32", -5.5, 0};
     const auto paginas = listar(parcela);
     const auto filas = filasDe(paginas[0]);
     EXPECT_EQ(filas[0]->textos.size(), 6u);

@@ -185,6 +185,25 @@ TEST(TextoNumero, SimpleUsaSieteCifras) {
     EXPECT_EQ(textoNumero(12345678.0f), " 1.234568E+07");
 }
 
+TEST(TextoExacto, EsElTextoMasCortoQueVuelveAlMismoDoble) {
+    EXPECT_EQ(textoExacto(438185.548), " 438185.548");
+    EXPECT_EQ(textoExacto(298756.1654), " 298756.1654");
+    EXPECT_EQ(textoExacto(438185.54799231234), " 438185.54799231235");
+    EXPECT_EQ(textoExacto(-0.5), "-0.5");
+    EXPECT_EQ(textoExacto(-0.0), " 0");
+    std::mt19937_64 azar(11);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int k = 0; k < 100'000; ++k) {
+        double valor = std::bit_cast<double>(bits(azar));
+        if (!std::isfinite(valor))
+            continue;
+        if (k % 2 == 0) // coordinates as CAD programs keep them
+            valor = std::ldexp(static_cast<double>(bits(azar) >> 11), -53) * 5e6;
+        esperarIdenticos(valorNumerico(textoExacto(valor)), valor == 0 ? 0.0 : valor,
+                         textoExacto(valor));
+    }
+}
+
 TEST(TextoNumero, NoDependeDelLocaleDeC) {
     const char* const anterior = std::setlocale(LC_NUMERIC, nullptr);
     const std::string guardado = anterior ? anterior : "C";

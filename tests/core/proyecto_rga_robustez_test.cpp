@@ -26,13 +26,15 @@ std::string fixture() {
     return leerFichero(FIXTURES / prueba::FIXTURE_PROYECTO_COMPLETO).value_or("");
 }
 
-// A loaded document must be one the writer takes back, giving exactly the bytes the loader
-// consumed: then nothing was read beyond a limit and nothing was read differently.
-void esperarEspejo(const std::string& bytes, const ConjuntoParcelas& leido) {
+// A loaded document must be one the writer takes back, and what the writer gives must load as
+// the same document. The bytes may differ from those read only in the coordinates, which go
+// back as the shortest text of the value read.
+void esperarEscribible(const ConjuntoParcelas& leido) {
     const ProyectoCodificado otraVez = codificarProyecto(leido);
     ASSERT_EQ(otraVez.problema, "");
-    ASSERT_LE(otraVez.bytes.size(), bytes.size());
-    EXPECT_EQ(otraVez.bytes, bytes.substr(0, otraVez.bytes.size()));
+    const ResultadoCarga denuevo = decodificarProyecto(otraVez.bytes, "denuevo.Rga");
+    ASSERT_TRUE(denuevo.conjunto) << denuevo.mensaje;
+    EXPECT_EQ(codificarProyecto(*denuevo.conjunto).bytes, otraVez.bytes);
 }
 
 } // namespace
@@ -69,7 +71,7 @@ TEST(ProyectoRgaRobustez, EveryChangedByteIsRefusedOrLoadsAsAWritableDocument) {
             const ResultadoCarga carga = decodificarProyecto(cambiado, "f.Rga");
             if (carga.conjunto) {
                 ++cargados;
-                esperarEspejo(cambiado, *carga.conjunto);
+                esperarEscribible(*carga.conjunto);
             } else {
                 ++rechazados;
                 EXPECT_THAT(carga.mensaje, StartsWith("El fichero «f.Rga» no es un proyecto RGA "
@@ -90,7 +92,7 @@ TEST(ProyectoRgaRobustez, RandomBytesNeverLoadHalfway) {
             b = static_cast<char>(byte(azar));
         const ResultadoCarga carga = decodificarProyecto(bytes, "azar.Rga");
         if (carga.conjunto)
-            esperarEspejo(bytes, *carga.conjunto);
+            esperarEscribible(*carga.conjunto);
         else
             EXPECT_NE(carga.mensaje, "");
     }
@@ -177,7 +179,7 @@ TEST(ProyectoRgaRobustez, TheBaseOfTheRefusalCasesLoads) {
     ASSERT_TRUE(carga.conjunto) << carga.mensaje;
     const Parcela& parcela = carga.conjunto->parcela(1);
     EXPECT_EQ(parcela.refCatastral, "R");
-    EXPECT_EQ(parcela.puntosIslas, (std::vector<Punto>{{"1", " 11", " 21"}}));
+    EXPECT_EQ(parcela.puntosIslas, (std::vector<Punto>{{"1", 11, 21}}));
     ASSERT_EQ(parcela.recintos.size(), 1u);
     EXPECT_EQ(parcela.edificio.esPiscina, 1);
     EXPECT_TRUE(parcela.esEdificio);

@@ -40,7 +40,7 @@ ConjuntoParcelas idaYVuelta(const ConjuntoParcelas& conjunto) {
 
 TEST(ProyectoRgaDisposicion, OneParcelOfThreePointsAndNothingElse) {
     ConjuntoParcelas conjunto = vacio();
-    conjunto.actual().puntos = {{"1", " 10", " 20"}, {"2", " 11.5", " 20"}, {"3", " 11", " 21"}};
+    conjunto.actual().puntos = {{"1", 10, 20}, {"2", 11.5, 20}, {"3", 11, 21}};
     BytesRga esperado;
     esperado.i2(1).i2(0).i2(3);
     esperado.texto("1").texto("2").texto("3");
@@ -62,21 +62,21 @@ TEST(ProyectoRgaDisposicion, EveryFieldInItsPlace) {
     conjunto.ampliarConjunto();
     Parcela& a = conjunto.parcela(1);
     a.esRefCatastral = true;
-    a.puntos = {{"1", " 1", " 2"}, {"2", " 3", " 4"}};
+    a.puntos = {{"1", 1, 2}, {"2", 3, 4}};
     a.refCatastral = "ñº€";
     a.sistemaReferencia = "S1";
     a.edificio = {"c1", "f1", "g1", "u1", "i1", "v1", "p1", "s1", "0.2", 0};
     a.inicioCargados = 2;
     a.islas = {{1, 2, "I1"}, {3, 2, "vacía"}};
-    a.puntosIslas = {{"1", " 5", " 6"}, {"2", " 7", " 8"}};
-    a.recintos = {{{{"q", " 0", " 0"}}}};
+    a.puntosIslas = {{"1", 5, 6}, {"2", 7, 8}};
+    a.recintos = {{{{"q", 0, 0}}}};
     a.superficieFijada = 12.5f;
     a.esEdificio = true;
     Parcela& b = conjunto.parcela(2);
-    b.puntos = {{"A", " 9", " 10"}};
+    b.puntos = {{"A", 9, 10}};
     b.identificativo = "id2";
     b.tieneRecintos = VERDADERO;
-    b.recintos = {{{{"R", " 11", " 12"}}}, {}};
+    b.recintos = {{{{"R", 11, 12}}}, {}};
     b.edificio.esPiscina = 1;
     conjunto.Peticionario = "Peña";
     conjunto.NumDecimales = 2;
@@ -170,8 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ProyectoRgaRechazoAlGuardar,
     testing::Values(
         DocumentoRechazado{
-            "ArrowInAPointX", [](ConjuntoParcelas& c) { c.parcela(2).puntos[2].x = " 4→42000"; },
-            "la X del punto 3 de la parcela 2 lleva el carácter «→» (el 3.º del texto), que no "
+            "ArrowInAPointLabel",
+            [](ConjuntoParcelas& c) { c.parcela(2).puntos[2].numero = " 4→42000"; },
+            "el número del punto 3 de la parcela 2 lleva el carácter «→» (el 3.º del texto), que "
+            "no "
             "existe en Windows-1252, la codificación de los ficheros RGA; cámbielo y vuelva a "
             "grabar"},
         DocumentoRechazado{"GreekInAnIslandReference",
@@ -190,11 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                            "el peticionario lleva el carácter «И» (el 1.º del texto), que no "
                            "existe en Windows-1252, la codificación de los ficheros RGA; "
                            "cámbielo y vuelva a grabar"},
-        DocumentoRechazado{"BrokenUtf8InAnIslandPoint",
-                           [](ConjuntoParcelas& c) { c.parcela(1).puntosIslas[4].y = "\xC3"; },
-                           "la Y del punto 5 de las islas de la parcela 1 lleva el carácter «\xC3» "
-                           "(el 1.º del texto), que no existe en Windows-1252, la codificación de "
-                           "los ficheros RGA; cámbielo y vuelva a grabar"},
+        DocumentoRechazado{
+            "BrokenUtf8InAnIslandPoint",
+            [](ConjuntoParcelas& c) { c.parcela(1).puntosIslas[4].numero = "\xC3"; },
+            "el número del punto 5 de las islas de la parcela 1 lleva el carácter «\xC3» "
+            "(el 1.º del texto), que no existe en Windows-1252, la codificación de "
+            "los ficheros RGA; cámbielo y vuelva a grabar"},
         DocumentoRechazado{"TooManyPoints",
                            [](ConjuntoParcelas& c) { c.parcela(3).puntos.resize(MAX_PUNTOS + 1); },
                            "el número de puntos de la parcela 3 es 5001 y debe estar entre 0 y "
@@ -271,7 +274,7 @@ TEST_F(ProyectoRgaGuardar, SavingOverAnEarlierFileLeavesTheCurrentDocument) {
     const fs::path ruta = carpeta_ / "finca.Rga";
     ASSERT_TRUE(guardarProyecto(ruta, prueba::proyectoCompleto()).guardado);
     ConjuntoParcelas otro = vacio();
-    otro.actual().puntos = {{"1", " 1", " 1"}};
+    otro.actual().puntos = {{"1", 1, 1}};
     ASSERT_TRUE(guardarProyecto(ruta, otro).guardado);
     const ResultadoCarga carga = cargarProyecto(ruta);
     ASSERT_TRUE(carga.conjunto) << carga.mensaje;

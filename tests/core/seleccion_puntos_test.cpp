@@ -77,8 +77,7 @@ std::set<BotonPunto> filaYBloque() {
 struct Prueba {
     explicit Prueba(int puntos) {
         for (int i = 1; i <= puntos; ++i)
-            conjunto.actual().puntos.push_back(
-                {std::to_string(i), std::to_string(100 + i), std::to_string(200 + i)});
+            conjunto.actual().puntos.push_back({std::to_string(i), 100.0 + i, 200.0 + i});
     }
 
     std::string numeros() const {
@@ -181,7 +180,7 @@ TEST(SeleccionPuntos, InsertarPoneElPuntoMedioConElAnterior) {
     prueba.seleccion.clic(5);
     prueba.seleccion.insertar();
     const auto& puntos = prueba.conjunto.actual().puntos;
-    EXPECT_EQ(puntos[4], (Punto{" 13", " 104.5", " 204.5"}));
+    EXPECT_EQ(puntos[4], (Punto{" 13", 104.5, 204.5}));
     EXPECT_EQ(puntos[5].numero, "5");
     EXPECT_EQ(prueba.pantalla.filas, 15);
     EXPECT_EQ(prueba.pantalla.refrescos.back(), "completo 5");
@@ -193,7 +192,7 @@ TEST(SeleccionPuntos, InsertarEnElPrimeroTomaElUltimoComoAnterior) {
     Prueba prueba(4);
     prueba.seleccion.clic(1);
     prueba.seleccion.insertar();
-    EXPECT_EQ(prueba.conjunto.actual().puntos[0], (Punto{" 5", " 102.5", " 202.5"}));
+    EXPECT_EQ(prueba.conjunto.actual().puntos[0], (Punto{" 5", 102.5, 202.5}));
 }
 
 TEST(SeleccionPuntos, EditarGuardaLoTecleadoYCancelarDejaElValor) {
@@ -201,11 +200,11 @@ TEST(SeleccionPuntos, EditarGuardaLoTecleadoYCancelarDejaElValor) {
     prueba.seleccion.clic(2);
     prueba.pantalla.respuestas = {"12a", "", "-4470000,5"};
     prueba.seleccion.editar();
-    EXPECT_EQ(prueba.conjunto.actual().puntos[1], (Punto{"12", "102", "4470000.5"}));
+    EXPECT_EQ(prueba.conjunto.actual().puntos[1], (Punto{"12", 102, 4470000.5}));
     EXPECT_EQ(prueba.pantalla.preguntas,
               (std::vector<std::string>{"Introduce el número de punto|Número de punto|2",
-                                        "Introduce la coordenada X|Coordenada X|102",
-                                        "Introduce la coordenada Y|Coordenada Y|202"}));
+                                        "Introduce la coordenada X|Coordenada X| 102",
+                                        "Introduce la coordenada Y|Coordenada Y| 202"}));
     EXPECT_EQ(prueba.estado.filaSeleccionada, 0);
 }
 
@@ -358,7 +357,7 @@ TEST(SeleccionPuntos, ElPuntoCortadoPasaAOtraParcela) {
     prueba.conjunto.ParcelaActual = 2;
     prueba.seleccion.clic(1); // the empty parcel's only row
     prueba.seleccion.pegar();
-    EXPECT_EQ(prueba.conjunto.parcela(2).puntos, (std::vector<Punto>{{"3", "103", "203"}}));
+    EXPECT_EQ(prueba.conjunto.parcela(2).puntos, (std::vector<Punto>{{"3", 103, 203}}));
     EXPECT_EQ(prueba.conjunto.parcela(1).puntos.size(), 3u);
 }
 

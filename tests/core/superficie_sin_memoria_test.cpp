@@ -46,9 +46,8 @@ std::vector<Punto> circulo(double cx, double cy, double radio, int cantidad) {
     std::vector<Punto> puntos;
     for (int i = 0; i < cantidad; ++i) {
         const double angulo = 6.283185307179586 * i / cantidad;
-        puntos.push_back({std::to_string(i + 1),
-                          textoNumero(redondear(cx + radio * std::cos(angulo), 3)),
-                          textoNumero(redondear(cy + radio * std::sin(angulo), 3))});
+        puntos.push_back({std::to_string(i + 1), redondear(cx + radio * std::cos(angulo), 3),
+                          redondear(cy + radio * std::sin(angulo), 3)});
     }
     return puntos;
 }

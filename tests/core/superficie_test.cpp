@@ -13,12 +13,14 @@
 namespace trazalia {
 namespace {
 
+// Coordinates as a file writes them, read as the readers read them.
 using Anillo = std::vector<std::pair<std::string, std::string>>;
 
 std::vector<Punto> puntos(const Anillo& anillo) {
     std::vector<Punto> resultado;
     for (const auto& [x, y] : anillo) {
-        resultado.push_back({std::to_string(resultado.size() + 1), x, y});
+        resultado.push_back(
+            {std::to_string(resultado.size() + 1), valorNumerico(x), valorNumerico(y)});
     }
     return resultado;
 }
@@ -65,6 +67,10 @@ TEST(Superficie, AnillosSencillos) {
         {"tres decimales", rectangulo(0, 0, 100.125, 1), false, 100.125},
         {"mitad a par por abajo", rectangulo(0, 0, 100.125, 1), true, 100.12},
         {"mitad a par por arriba", rectangulo(0, 0, 100.375, 1), true, 100.38},
+        {"con la opción 3, a tres decimales",
+         {{"0", "0"}, {"0", "1"}, {"100.1235", "1"}, {"100.1235", "0"}},
+         false,
+         100.124},
         {"coordenadas con coma decimal",
          {{"0", "0"}, {"0", "1,5"}, {"2,5", "1"}, {"2", "0"}},
          false,

@@ -12,9 +12,7 @@ namespace {
 
 // A 100 x 50 m rectangle with its north-west corner first, then clockwise.
 std::vector<Punto> rectangulo(double x0 = 440000, double y0 = 4470000) {
-    auto punto = [](const char* n, double x, double y) {
-        return Punto{n, textoNumero(x), textoNumero(y)};
-    };
+    auto punto = [](const char* n, double x, double y) { return Punto{n, x, y}; };
     return {punto("1", x0, y0 + 50), punto("2", x0 + 100, y0 + 50), punto("3", x0 + 100, y0),
             punto("4", x0, y0)};
 }
@@ -118,7 +116,7 @@ TEST(VistaDibujo, EditarConZoomMueveElPuntoYNoLaVista) {
 
     // Point 2 moves 10 m west, within the extent: it is drawn where it now lies, and the
     // others stay on their pixels.
-    conjunto.actual().puntos[1].x = textoNumero(440090.0);
+    conjunto.actual().puntos[1].x = 440090.0;
     std::vector<PuntoPlano> esperados = antes;
     esperados[1].x -= 10 * LIENZO.ancho / (ANCHO / 1.5);
     esperarCerca(pixeles(vista, conjunto), esperados);
@@ -144,7 +142,7 @@ TEST(VistaDibujo, ParcelaVistaPorPrimeraVezConZoomSeColocaComoSinZoomAumentada) 
 
 TEST(VistaDibujo, SinEscalaPosibleQuedaLaAnterior) {
     ConjuntoParcelas vertical;
-    vertical.actual().puntos = {{"1", " 10", " 0"}, {"2", " 10", " 30"}};
+    vertical.actual().puntos = {{"1", 10, 0}, {"2", 10, 30}};
 
     VistaDibujo nueva;
     pixeles(nueva, vertical);

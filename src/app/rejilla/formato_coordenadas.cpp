@@ -12,10 +12,6 @@ FormatoCoordenadas::FormatoCoordenadas(int decimales, const QLocale& idioma)
     , separadorDecimal_(idioma.decimalPoint())
     , signoMenos_(idioma.negativeSign()) {}
 
-QString FormatoCoordenadas::operator()(std::string_view textoGuardado) const {
-    return (*this)(trazalia::valorNumerico(textoGuardado));
-}
-
 QString FormatoCoordenadas::operator()(double valor) const {
     const double redondeado = trazalia::redondear(valor, decimales_);
     // The largest double written in fixed notation has 309 integer digits.

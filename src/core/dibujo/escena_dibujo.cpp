@@ -79,7 +79,7 @@ private:
         escena_.coordenadas.resize(primero + cantidad);
         PuntoPlano* suelo = escena_.coordenadas.data() + primero;
         for (std::size_t i = 0; i < cantidad; ++i)
-            suelo[i] = {valorNumerico(puntos[i].x), valorNumerico(puntos[i].y)};
+            suelo[i] = {puntos[i].x, puntos[i].y};
         if (tipo != TipoAnillo::Isla)
             escena_.extension.incluir(suelo, cantidad);
         escena_.anillos.push_back({numero, puntos, primero, cantidad, tipo});

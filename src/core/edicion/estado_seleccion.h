@@ -23,7 +23,7 @@ struct EstadoSeleccion {
     std::int16_t tamanoBloque = 0; // 0: no block held
     std::int16_t bloqueDesde = 0;
     std::int16_t bloqueHasta = 0;
-    Punto bufferPunto; // empty when its three texts are empty
+    Punto bufferPunto; // empty when its number is
     bool corteHecho = false;
     bool copiaHecha = false;
     std::int16_t inicioInversion = 0;

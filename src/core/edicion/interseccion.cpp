@@ -23,7 +23,7 @@ std::optional<Coordenadas> buscarPunto(const std::vector<Punto>& puntos, double 
     });
     if (punto == puntos.rend())
         return std::nullopt;
-    return Coordenadas{valorNumerico(punto->x), valorNumerico(punto->y)};
+    return Coordenadas{punto->x, punto->y};
 }
 
 std::string sinBlancos(std::string_view texto) {
@@ -70,8 +70,8 @@ anadirPuntoInterseccion(std::vector<Punto>& puntos,
     // are not lost to the size of UTM coordinates.
     Coordenadas minimo{999999, 9999999};
     for (const Punto& punto : puntos) {
-        minimo.x = std::min(minimo.x, valorNumerico(punto.x));
-        minimo.y = std::min(minimo.y, valorNumerico(punto.y));
+        minimo.x = std::min(minimo.x, punto.x);
+        minimo.y = std::min(minimo.y, punto.y);
     }
     std::array<Coordenadas, 4> rectas;
     for (std::size_t k = 0; k < rectas.size(); ++k) {
@@ -87,9 +87,8 @@ anadirPuntoInterseccion(std::vector<Punto>& puntos,
     if (!corte)
         return "Las dos rectas son paralelas o alguna tiene sus dos puntos en el mismo sitio: no "
                "se cortan en un punto";
-    puntos.push_back({std::to_string(mayorNumero(puntos) + 1),
-                      textoNumero(redondear(corte->x + minimo.x, 2)),
-                      textoNumero(redondear(corte->y + minimo.y, 2))});
+    puntos.push_back({std::to_string(mayorNumero(puntos) + 1), redondear(corte->x + minimo.x, 2),
+                      redondear(corte->y + minimo.y, 2)});
     return std::nullopt;
 }
 

@@ -63,10 +63,7 @@ std::vector<Punto> copiarPuntos(const std::vector<Punto>& puntos, int extremo1, 
 }
 
 Punto puntoMedio(const Punto& anterior, const Punto& siguiente, std::string numero) {
-    const auto medio = [](const std::string& a, const std::string& b) {
-        return textoNumero((valorNumerico(a) + valorNumerico(b)) / 2);
-    };
-    return {std::move(numero), medio(anterior.x, siguiente.x), medio(anterior.y, siguiente.y)};
+    return {std::move(numero), (anterior.x + siguiente.x) / 2, (anterior.y + siguiente.y) / 2};
 }
 
 bool renumerarPuntos(std::vector<Punto>& puntos, int numeroInicial) {

@@ -185,17 +185,18 @@ void SeleccionPuntos::editar() {
     const int p = posicion();
     if (estado_.vistaIslas || rechazar(p, MENSAJE_BLOQUE_ELEGIDO))
         return;
-    const auto indice = static_cast<std::size_t>(p - 1);
-    const auto pedir = [this](std::string& valor, const char* texto, const char* titulo,
-                              std::string (*filtro)(std::string_view)) {
-        const std::string respuesta = pantalla_.preguntar(texto, titulo, valor);
+    Punto& punto = puntos()[static_cast<std::size_t>(p - 1)];
+    const std::string numero =
+        pantalla_.preguntar("Introduce el número de punto", "Número de punto", punto.numero);
+    if (!numero.empty())
+        punto.numero = digitosTecleados(numero);
+    const auto pedirCoordenada = [this](double& valor, const char* texto, const char* titulo) {
+        const std::string respuesta = pantalla_.preguntar(texto, titulo, textoExacto(valor));
         if (!respuesta.empty())
-            valor = filtro(respuesta);
+            valor = valorNumerico(coordenadaTecleada(respuesta));
     };
-    pedir(puntos()[indice].numero, "Introduce el número de punto", "Número de punto",
-          digitosTecleados);
-    pedir(puntos()[indice].x, "Introduce la coordenada X", "Coordenada X", coordenadaTecleada);
-    pedir(puntos()[indice].y, "Introduce la coordenada Y", "Coordenada Y", coordenadaTecleada);
+    pedirCoordenada(punto.x, "Introduce la coordenada X", "Coordenada X");
+    pedirCoordenada(punto.y, "Introduce la coordenada Y", "Coordenada Y");
     terminarComando(p);
 }
 
@@ -268,7 +269,7 @@ void SeleccionPuntos::pegar() {
     }
     if (estado_.tamanoBloque == 0) {
         const Punto& punto = estado_.bufferPunto;
-        if (punto.numero.empty() || punto.x.empty() || punto.y.empty()) {
+        if (punto.numero.empty()) {
             pantalla_.mensaje(MENSAJE_SIN_CORTE);
             pantalla_.habilitar(BotonPunto::Pegar, false);
             return;

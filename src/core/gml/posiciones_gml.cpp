@@ -61,8 +61,8 @@ bool anadirMilesimas(std::string& destino, double redondeado, int decimales) {
 
 } // namespace
 
-void anadirCoordenadaGml(std::string& destino, std::string_view coordenada, int decimales) {
-    const double redondeado = redondear(valorNumerico(coordenada), decimales);
+void anadirCoordenadaGml(std::string& destino, double coordenada, int decimales) {
+    const double redondeado = redondear(coordenada, decimales);
     if (!anadirMilesimas(destino, redondeado, decimales)) {
         const std::string texto = textoNumero(redondeado);
         destino.append(texto, texto.front() == ' ' ? 1 : 0);

@@ -9,10 +9,10 @@
 
 namespace trazalia {
 
-// Appends one coordinate as the cadastre's files carry it: the stored text read as a number,
+// Appends one coordinate as the cadastre's files carry it: the value
 // rounded to the decimals (2 or 3, halves to even) and written in its shortest form, without
 // the blank a number that is not negative gets elsewhere ("360123.46", "-5.5", ".5").
-void anadirCoordenadaGml(std::string& destino, std::string_view coordenada, int decimales);
+void anadirCoordenadaGml(std::string& destino, double coordenada, int decimales);
 
 // Appends the positions of a ring for a posList: for every point a blank, X, a blank and Y,
 // then the first point again, so the ring is closed in the file. The text starts with a blank.

@@ -31,7 +31,7 @@ const FormatoPuntos* buscarFormatoPuntos(std::string_view nombre);
 
 // One field of a point as it stands in the file (Windows-1252 bytes). Every token of a
 // blank-separated file but the first is kept with one leading blank, which only labels show
-// (coordinates are re-rendered by the reader's rounding).
+// (coordinates are kept as their values).
 struct Campo {
     std::string_view texto;
     bool conBlanco = false;

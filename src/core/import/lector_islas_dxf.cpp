@@ -1,7 +1,6 @@
 #include "import/lector_dxf.h"
 
 #include "import/recorrido_dxf.h"
-#include "import/redondeo_coordenadas.h"
 #include "model/capacidades.h"
 
 #include <algorithm>
@@ -26,8 +25,7 @@ class LectorIslas final : public ReceptorAnillos {
 public:
     explicit LectorIslas(Parcela& parcela)
         : parcela_(parcela)
-        , primeraLeida_(primeraPosicionLibre(parcela))
-        , posicion_(primeraLeida_) {
+        , posicion_(primeraPosicionLibre(parcela)) {
         parcela_.puntosIslas.resize(static_cast<std::size_t>(posicion_ - 1));
     }
 
@@ -46,8 +44,7 @@ public:
         }
         if (parcela_.puntosIslas.size() >= MAX_PUNTOS)
             return;
-        parcela_.puntosIslas.push_back(
-            {std::to_string(posicion_), coordenadaRedondeada(x), coordenadaRedondeada(y)});
+        parcela_.puntosIslas.push_back({std::to_string(posicion_), x, y});
         ++posicion_;
         ++puntosDeIsla_;
     }
@@ -61,7 +58,6 @@ public:
     void terminar(std::vector<Aviso>& avisos) {
         if (puntosDeIsla_ == 0)
             parcela_.islas.pop_back();
-        redondearCoordenadas(std::span(parcela_.puntosIslas).first(primeraLeida_ - 1));
         avisos = std::move(avisos_);
     }
 
@@ -85,9 +81,8 @@ private:
     }
 
     Parcela& parcela_;
-    const int primeraLeida_; // points before it belong to earlier islands
-    int posicion_;           // where the next island point goes in puntosIslas, 1-based
-    int puntosDeIsla_ = -1;  // points of the last island opened; -1 before the first
+    int posicion_;          // where the next island point goes in puntosIslas, 1-based
+    int puntosDeIsla_ = -1; // points of the last island opened; -1 before the first
     std::vector<Aviso> avisos_;
     bool fuera_ = false; // the open ring would be island 301 and takes nothing
     bool desbordado_ = false;

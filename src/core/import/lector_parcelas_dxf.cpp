@@ -1,8 +1,8 @@
 #include "import/lector_dxf.h"
 
 #include "import/recorrido_dxf.h"
-#include "import/redondeo_coordenadas.h"
 #include "model/capacidades.h"
+#include "model/numeros.h"
 #include "model/superficie.h"
 
 #include <algorithm>
@@ -25,7 +25,6 @@ public:
         if (fuera_)
             return;
         conjunto_.actual().puntos.clear();
-        primeraEscrita_ = std::min<int>(primeraEscrita_, conjunto_.ParcelaActual);
     }
 
     void anadirPunto(double x, double y) override {
@@ -36,8 +35,7 @@ public:
         std::vector<Punto>& puntos = conjunto_.actual().puntos;
         if (puntos.size() >= MAX_PUNTOS)
             return;
-        puntos.push_back(
-            {std::to_string(puntos.size() + 1), coordenadaRedondeada(x), coordenadaRedondeada(y)});
+        puntos.push_back({std::to_string(puntos.size() + 1), x, y});
         algunPunto_ = true;
     }
 
@@ -74,12 +72,13 @@ private:
     bool desbordado_ = false;
     bool avisado_ = false;
     bool algunPunto_ = false;
-    int primeraEscrita_ = MAX_PARCELAS + 1; // parcels from here on hold rounded points only
 };
 
+// A closing vertex on the first one, as the drawing's 3 decimals show it.
 void quitarCierreRepetido(std::vector<Punto>& puntos) {
-    if (!puntos.empty() && puntos.back().x == puntos.front().x &&
-        puntos.back().y == puntos.front().y)
+    const auto igual = [](double a, double b) { return redondear(a, 3) == redondear(b, 3); };
+    if (!puntos.empty() && igual(puntos.back().x, puntos.front().x) &&
+        igual(puntos.back().y, puntos.front().y))
         puntos.pop_back();
 }
 
@@ -93,12 +92,8 @@ void LectorParcelas::terminar(std::vector<Aviso>& avisos) {
     c.NumParcelas = std::max<std::int16_t>(c.NumParcelas, 1);
     c.ampliarConjunto();
     c.ParcelaActual = c.NumParcelas;
-    for (int numero = 1; numero <= c.NumParcelas; ++numero) {
-        std::vector<Punto>& puntos = c.parcela(numero).puntos;
-        if (numero < primeraEscrita_)
-            redondearCoordenadas(puntos);
-        quitarCierreRepetido(puntos);
-    }
+    for (int numero = 1; numero <= c.NumParcelas; ++numero)
+        quitarCierreRepetido(c.parcela(numero).puntos);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "import/fichero_entrada.h"
 #include "import/formato_puntos.h"
-#include "import/redondeo_coordenadas.h"
 #include "model/capacidades.h"
 #include "model/numeros.h"
 
@@ -27,6 +26,11 @@ ResultadoLectura demasiadosPuntos() {
 
 std::string campo(const std::array<Campo, LectorCampos::MAX_CAMPOS>& campos, int numero) {
     return campos[static_cast<std::size_t>(numero - 1)].enUtf8();
+}
+
+// A coordinate keeps the value as written; a field that is no number reads as 0.
+double coordenada(const std::array<Campo, LectorCampos::MAX_CAMPOS>& campos, int numero) {
+    return valorNumerico(campos[static_cast<std::size_t>(numero - 1)].texto);
 }
 
 // A range held as a float may come from a damaged project file: anything but a sensible
@@ -54,8 +58,8 @@ std::optional<std::vector<Punto>> leerPuntos(std::string_view contenido,
         if (posicion > MAX_PUNTOS)
             return std::nullopt;
         const auto& campos = lector.siguientePunto();
-        leidos.push_back({nombrar(i, posicion, campos), campo(campos, formato.campoX),
-                          campo(campos, formato.campoY)});
+        leidos.push_back({nombrar(i, posicion, campos), coordenada(campos, formato.campoX),
+                          coordenada(campos, formato.campoY)});
         if (++i >= formato.indiceExcesivo)
             return std::nullopt;
     }
@@ -83,7 +87,6 @@ ResultadoLectura leerContorno(Parcela& parcela, std::string_view contenido,
     } else {
         parcela.puntos = std::move(*leidos);
     }
-    redondearCoordenadas(parcela.puntos);
     return {{}, true};
 }
 
@@ -103,7 +106,6 @@ ResultadoLectura leerIsla(Parcela& parcela, std::string_view contenido,
     anadirAlFinal(parcela.puntosIslas, std::move(*leidos));
     parcela.islas.push_back(
         {static_cast<float>(inicio), static_cast<float>(inicio + cantidad - 1), ""});
-    redondearCoordenadas(parcela.puntos);
     return {{}, true};
 }
 

@@ -222,6 +222,15 @@ std::string textoNumero(float valor) {
     return textoGeneral(valor, 7);
 }
 
+std::string textoExacto(double valor) {
+    std::array<char, 32> texto;
+    texto[0] = ' ';
+    const bool negativo = std::signbit(valor) && valor != 0;
+    char* inicio = texto.data() + (negativo ? 0 : 1);
+    char* fin = std::to_chars(inicio, texto.data() + texto.size(), valor == 0 ? 0.0 : valor).ptr;
+    return std::string(texto.data(), fin);
+}
+
 double redondearPorTexto(double valor, int decimales) {
     if (!std::isfinite(valor)) {
         return valor;

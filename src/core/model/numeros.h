@@ -17,6 +17,11 @@ std::string textoNumero(double valor);
 // The same for a single-precision value, with at most 7 significant digits (" 2.22").
 std::string textoNumero(float valor);
 
+// The shortest text that valorNumerico reads back as the same double, with textoNumero's
+// leading blank when not negative (" 438185.54799231", "-0.5", " 1e+20"): how a value is kept
+// in a project file or offered for editing, so that nothing is lost on the way back.
+std::string textoExacto(double valor);
+
 // Rounds to the given decimals (0..15); an exact half goes to the even neighbour. Whether a
 // value is a half is judged on its shortest decimal text, the digits a person wrote:
 // 440985.0125 to 3 decimals gives 440985.012 although the double nearest to it lies above.

@@ -6,12 +6,12 @@
 
 namespace trazalia {
 
-// Coordinates are kept as the text that was read or written; they are parsed with
-// valorNumerico wherever a number is needed.
+// Coordinates are kept as the numbers read or typed, in full precision: every output rounds
+// them once, to its own decimals. The number is the label the user sees, kept as text.
 struct Punto {
     std::string numero;
-    std::string x;
-    std::string y;
+    double x = 0;
+    double y = 0;
 
     bool operator==(const Punto&) const = default;
 };
@@ -60,10 +60,10 @@ struct Parcela {
     double superficie = 0;
     float superficieFijada = 0; // area declared by the user; 0 when none
     std::int16_t inicioCargados = 0;
-    std::vector<Isla> islas;          // at most MAX_ISLAS
-    std::vector<Punto> puntosIslas;   // all islands, one stretch each; at most MAX_PUNTOS
+    std::vector<Isla> islas;            // at most MAX_ISLAS
+    std::vector<Punto> puntosIslas;     // all islands, one stretch each; at most MAX_PUNTOS
     std::int16_t tieneRecintos = FALSO; // VERDADERO when recintos are to be read
-    std::vector<Recinto> recintos;    // at most MAX_RECINTOS
+    std::vector<Recinto> recintos;      // at most MAX_RECINTOS
     DatosEdificio edificio;
     bool esEdificio = false;
 

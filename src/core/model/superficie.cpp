@@ -13,10 +13,10 @@ struct Coordenadas {
     double y;
 };
 
+// The area is computed on the coordinates as the chosen decimals show them.
 Coordenadas leerPunto(const Punto& punto, bool dosDecimales) {
-    const double x = valorNumerico(punto.x);
-    const double y = valorNumerico(punto.y);
-    return dosDecimales ? Coordenadas{redondear(x, 2), redondear(y, 2)} : Coordenadas{x, y};
+    const int decimales = dosDecimales ? 2 : 3;
+    return {redondear(punto.x, decimales), redondear(punto.y, decimales)};
 }
 
 double termino(Coordenadas a, Coordenadas b) {

@@ -9,7 +9,8 @@ namespace trazalia {
 
 // Shoelace sum of a ring as the cadastre's tools compute it, closing term last:
 // sum over i of (y_i + y_i+1) / 2 * (x_i+1 - x_i). Signed; the ring need not be closed in the
-// data. With dosDecimales every coordinate is first rounded to 2 decimals (halves to even).
+// data. Every coordinate is first rounded to the decimals shown: 2 with dosDecimales, else 3
+// (halves to even).
 double sumaAnillo(const Punto* puntos, std::size_t cantidad, bool dosDecimales);
 
 enum class ResultadoSuperficie { Calculada, DemasiadasParcelas, SinParcelaActual };

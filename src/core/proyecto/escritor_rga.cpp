@@ -1,3 +1,4 @@
+#include "model/numeros.h"
 #include "model/texto_ansi.h"
 #include "proyecto/proyecto_rga.h"
 #include "proyecto/recorrido_rga.h"
@@ -132,6 +133,13 @@ public:
             codigos(utf8AAnsi(texto), lugar);
         else
             rechazar(caracterNoAnsi(texto, lugar));
+    }
+
+    // The shortest text that reads back as the same double, so a project reopened writes
+    // the same files as before it was saved.
+    void coordenada(double valor, const LugarRga&) {
+        if (correcto())
+            copiarAscii(textoExacto(valor));
     }
 
     template <class T>

@@ -1,3 +1,4 @@
+#include "model/numeros.h"
 #include "model/texto_ansi.h"
 #include "proyecto/proyecto_rga.h"
 #include "proyecto/recorrido_rga.h"
@@ -81,6 +82,12 @@ public:
             texto = ansiAUtf8(texto);
     }
 
+    // Any text another program wrote loads; what is no number reads as 0.
+    void coordenada(double& valor, const LugarRga& lugar) {
+        texto(textoCoordenada_, lugar);
+        valor = valorNumerico(textoCoordenada_);
+    }
+
     template <class T>
     void cuenta(std::vector<T>& lista, int maximo, std::size_t bytesMinimos,
                 const LugarRga& lugar) {
@@ -147,6 +154,7 @@ private:
     std::size_t posicion_ = 0;
     std::size_t posicionFallo_ = 0; // where the value being read starts
     std::string motivo_;
+    std::string textoCoordenada_; // reused for every coordinate
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 //   void logico(v, lugar);                       I2, -1 for true and 0 for false
 //   void real(v, lugar);                         R4
 //   void texto(v, lugar);                        I2 length, then one I2 code per character
+//   void coordenada(v, lugar);                   a double as a texto, its shortest exact text
 //   void cuenta(lista, maximo, bytesMinimos, lugar);  I2 element count of a list
 //   void extension(puntosIslas, necesarios, lugar);   how many island points the ranges use
 //   void rechazar(motivo);
@@ -46,9 +47,18 @@ template <class Canal, class P> void puntoCompleto(Canal& canal, P& punto, Lugar
     lugar.que = "el número del punto";
     canal.texto(punto.numero, lugar);
     lugar.que = "la X del punto";
-    canal.texto(punto.x, lugar);
+    canal.coordenada(punto.x, lugar);
     lugar.que = "la Y del punto";
-    canal.texto(punto.y, lugar);
+    canal.coordenada(punto.y, lugar);
+}
+
+// One field of every point of the outer rings, parcel by parcel.
+template <class Canal, class Conjunto, class Campo>
+void columnaPuntos(Canal& canal, Conjunto& conjunto, std::string_view que, Campo&& campo) {
+    cadaParcela(canal, conjunto, [&](auto& parcela, int p) {
+        for (std::size_t i = 0; i < parcela.puntos.size() && canal.correcto(); ++i)
+            campo(parcela.puntos[i], LugarRga{que, int(i) + 1, {}, 0, p});
+    });
 }
 
 // Fields 2 to 6: the outer rings, stored column by column.
@@ -60,16 +70,12 @@ template <class Canal, class Conjunto> void recorrerAnillos(Canal& canal, Conjun
     cadaParcela(canal, conjunto, [&](auto& parcela, int p) {
         canal.cuenta(parcela.puntos, MAX_PUNTOS, BYTES_PUNTO, {"el número de puntos", 0, {}, 0, p});
     });
-    constexpr std::array columnas = {std::pair{&Punto::numero, "el número del punto"sv},
-                                     std::pair{&Punto::x, "la X del punto"sv},
-                                     std::pair{&Punto::y, "la Y del punto"sv}};
-    for (const auto& columna : columnas) {
-        cadaParcela(canal, conjunto, [&](auto& parcela, int p) {
-            for (std::size_t i = 0; i < parcela.puntos.size() && canal.correcto(); ++i)
-                canal.texto(parcela.puntos[i].*columna.first,
-                            {columna.second, int(i) + 1, {}, 0, p});
-        });
-    }
+    columnaPuntos(canal, conjunto, "el número del punto"sv,
+                  [&](auto& punto, const LugarRga& lugar) { canal.texto(punto.numero, lugar); });
+    columnaPuntos(canal, conjunto, "la X del punto"sv,
+                  [&](auto& punto, const LugarRga& lugar) { canal.coordenada(punto.x, lugar); });
+    columnaPuntos(canal, conjunto, "la Y del punto"sv,
+                  [&](auto& punto, const LugarRga& lugar) { canal.coordenada(punto.y, lugar); });
 }
 
 // Fields 7 to 18: names and building texts, one field for every parcel before the next.

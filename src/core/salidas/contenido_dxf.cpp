@@ -118,8 +118,7 @@ void recintosRotulados(EntidadesDxf& entidades, const Parcela& parcela, const st
     }
 }
 
-// Island labels stand at the recomputed coordinates and show the point's place among all the
-// parcel's island points.
+// Island labels show the point's place among all the parcel's island points.
 void islasRotuladas(EntidadesDxf& entidades, const Parcela& parcela, const std::string& altura) {
     polilineasDeIslas(entidades, parcela);
     puntosDeIslas(entidades, parcela);
@@ -127,8 +126,7 @@ void islasRotuladas(EntidadesDxf& entidades, const Parcela& parcela, const std::
         const TramoIsla tramo = tramoIsla(parcela, isla);
         auto posicion = static_cast<std::int64_t>(tramo.inicio);
         for (const Punto& punto : tramo.puntos) {
-            entidades.texto(textoNumero(valorNumerico(punto.x)),
-                            textoNumero(valorNumerico(punto.y)), altura, posicion++);
+            entidades.texto(punto.x, punto.y, altura, posicion++);
         }
     }
 }

@@ -22,7 +22,7 @@ std::string lineaTamanoDxf(double v);
 // first template, the size line from tamanoDxf, the second template; then for each parcel a
 // POINT at each point and a closed LWPOLYLINE "PARCELA" of its ring, followed by its recintos'
 // POINTs and one "PARCELA" polyline each; then, parcel by parcel, the POINTs of its islands and
-// one "ISLA" polyline each; last the closing template. Coordinates go as stored; handles run
+// one "ISLA" polyline each; last the closing template. Coordinates go with 3 decimals; handles run
 // from 50 in the order of writing. Rings without points, and islands whose range does not name
 // points of the parcel, are left out.
 std::string textoDxfTodas(const ConjuntoParcelas& conjunto, const PlantillasDxf& plantillas);
@@ -30,8 +30,8 @@ std::string textoDxfTodas(const ConjuntoParcelas& conjunto, const PlantillasDxf&
 // The drawing of the current parcel, labelled: its "PARCELA" polyline, a POINT and a TEXT with
 // the point's position (1..n) at each point; then the same for each recinto (all the polylines,
 // then all the POINTs, then all the TEXTs, positions counted within each recinto) and for the
-// islands on "ISLA" (the TEXTs showing positions in puntosIslas, at the recomputed
-// coordinates). Texts are altura high; the size line comes from altura too.
+// islands on "ISLA" (the TEXTs showing positions in puntosIslas). Texts are altura high; the size
+// line comes from altura too.
 std::string textoDxfParcela(const ConjuntoParcelas& conjunto, double altura,
                             const PlantillasDxf& plantillas);
 

@@ -1,6 +1,6 @@
 #include "salidas/entidades_dxf.h"
 
-#include "model/numeros.h"
+#include "model/texto_coordenada.h"
 
 #include <charconv>
 
@@ -61,68 +61,14 @@ constexpr std::string_view TEXTO_HASTA_INDICE = "  1 \r\n";
 constexpr std::string_view TEXTO_FINAL = " 100 \r\n"
                                          "AcDbText\r\n";
 
-bool esCifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Digits with at most one point among them, at least one digit; returns where they end.
-std::size_t finMantisa(std::string_view texto, std::size_t i) {
-    bool punto = false;
-    bool cifras = false;
-    for (; i < texto.size(); ++i) {
-        if (esCifra(texto[i])) {
-            cifras = true;
-        } else if (texto[i] == '.' && !punto) {
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    return cifras ? i : std::string_view::npos;
-}
-
-std::size_t finExponente(std::string_view texto, std::size_t i) {
-    if (i == texto.size() || (texto[i] != 'E' && texto[i] != 'e')) {
-        return i;
-    }
-    ++i;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-        ++i;
-    }
-    const std::size_t inicio = i;
-    while (i < texto.size() && esCifra(texto[i])) {
-        ++i;
-    }
-    return i == inicio ? std::string_view::npos : i;
-}
-
 } // namespace
-
-bool coordenadaLegibleDxf(std::string_view texto) {
-    std::size_t i = texto.find_first_not_of(' ');
-    if (i == std::string_view::npos) {
-        return false;
-    }
-    if (texto[i] == '+' || texto[i] == '-') {
-        ++i;
-    }
-    i = finMantisa(texto, i);
-    if (i == std::string_view::npos) {
-        return false;
-    }
-    return finExponente(texto, i) == texto.size();
-}
 
 void EntidadesDxf::linea(std::string_view linea) {
     texto_.append(linea).append(FIN_LINEA);
 }
 
-void EntidadesDxf::coordenada(std::string_view almacenada) {
-    if (coordenadaLegibleDxf(almacenada)) {
-        linea(almacenada);
-    } else {
-        linea(textoNumero(valorNumerico(almacenada)));
-    }
+void EntidadesDxf::coordenada(double valor) {
+    linea(textoCoordenada(valor));
 }
 
 void EntidadesDxf::entero(std::int64_t numero) {
@@ -163,8 +109,7 @@ void EntidadesDxf::polilinea(std::span<const Punto> puntos, std::string_view cap
     }
 }
 
-void EntidadesDxf::texto(std::string_view x, std::string_view y, std::string_view alturaTexto,
-                         std::int64_t indice) {
+void EntidadesDxf::texto(double x, double y, std::string_view alturaTexto, std::int64_t indice) {
     texto_.append(TEXTO_HASTA_MANEJADOR);
     entero(manejador_++);
     texto_.append(TEXTO_HASTA_X);

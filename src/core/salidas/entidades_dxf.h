@@ -34,22 +34,15 @@ public:
     void polilinea(std::span<const Punto> puntos, std::string_view capa);
 
     // A TEXT on the numbers' layer at (x, y) showing the index; alturaTexto is the height line.
-    void texto(std::string_view x, std::string_view y, std::string_view alturaTexto,
-               std::int64_t indice);
+    void texto(double x, double y, std::string_view alturaTexto, std::int64_t indice);
 
 private:
     void linea(std::string_view linea);
-    void coordenada(std::string_view almacenada);
+    void coordenada(double valor);    // with 3 decimals, as every point file carries them
     void entero(std::int64_t numero); // textoNumero of a whole number
 
     std::string& texto_;
     std::int64_t manejador_ = PRIMER_MANEJADOR;
 };
-
-// Whether a stored coordinate can go into the drawing as it is: an optional sign, digits with
-// at most one point and an optional exponent, after optional blanks. Anything else (a text the
-// user typed into a point file, say) would make the drawing unreadable and is written in the
-// recomputed form textoNumero(valorNumerico(text)) instead.
-bool coordenadaLegibleDxf(std::string_view texto);
 
 } // namespace trazalia

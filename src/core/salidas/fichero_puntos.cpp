@@ -4,6 +4,7 @@
 #include "io/fichero_atomico.h"
 #include "model/numeros.h"
 #include "model/texto_ansi.h"
+#include "model/texto_coordenada.h"
 #include "salidas/texto_columnas.h"
 
 #include <cmath>
@@ -39,12 +40,6 @@ bool cabeEntreComillas(std::string_view texto) {
 
 bool cabe(std::string_view texto, bool comas) {
     return comas ? cabeEntreComillas(texto) : cabeEntreBlancos(texto);
-}
-
-// Whoever reads a coordinate reads its value, so one that the layout cannot carry as it stands
-// is written as its value.
-std::string coordenada(const std::string& texto, bool comas) {
-    return cabe(texto, comas) ? texto : textoNumero(valorNumerico(texto));
 }
 
 // Island ranges are whole numbers held as floats; one that names no stretch of the island
@@ -105,9 +100,9 @@ std::string textoEntreBlancos(const std::vector<Punto>& puntos) {
         columnas.tab(6 - anchoTexto(punto.numero))
             .texto(punto.numero)
             .zona()
-            .texto(coordenada(punto.x, false))
+            .texto(textoCoordenada(punto.x))
             .zona()
-            .texto(coordenada(punto.y, false))
+            .texto(textoCoordenada(punto.y))
             .finLinea();
     return columnas.contenido();
 }
@@ -115,8 +110,8 @@ std::string textoEntreBlancos(const std::vector<Punto>& puntos) {
 std::string textoEntreComillas(const std::vector<Punto>& puntos) {
     std::string texto;
     for (const Punto& punto : puntos)
-        texto += '"' + punto.numero + "\",\"" + coordenada(punto.x, true) + "\",\"" +
-                 coordenada(punto.y, true) + "\"\r\n";
+        texto += '"' + punto.numero + "\",\"" + textoCoordenada(punto.x) + "\",\"" +
+                 textoCoordenada(punto.y) + "\"\r\n";
     return texto;
 }
 

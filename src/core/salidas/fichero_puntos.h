@@ -35,13 +35,11 @@ struct FicheroPuntos {
 // per line. Island points are labelled by their own number plus the outer ring's point count,
 // so that they continue its numbering.
 //
-// Texts are written as the document holds them, so that the point reader loads the same
-// points in the same layout. Where a text cannot survive the layout:
-// - a coordinate is written as its value instead (textoNumero of valorNumerico), which reads
-//   back the same;
-// - a label of the outer ring or a recinto refuses the whole file, naming the point: in
-//   "N X Y .." a label that is empty or holds a blank between its characters, a comma or a line
-//   break, or starts with a double quote; in "N,X,Y" one that holds a double quote.
+// Coordinates go with 3 decimals (textoCoordenada), labels as the document holds them, so that
+// the point reader loads the same points in the same layout. A label that cannot survive the
+// layout refuses the whole file, naming the point (outer ring and recintos): in "N X Y .." a
+// label that is empty or holds a blank between its characters, a comma or a line break, or
+// starts with a double quote; in "N,X,Y" one that holds a double quote.
 //
 // "N X Y ..": the label ends in column 5 (or starts in column 1 when it has 5 characters or
 // more); X and Y each start at the next print zone with at least one blank before it, so an

@@ -137,9 +137,8 @@ private:
         hoja_.finLinea();
     }
 
-    std::string coordenada(const std::string& texto) const {
-        return formatoMiles(valorNumerico(texto), contenido_.decimales == 3 ? 3 : 2,
-                            contenido_.separadores);
+    std::string coordenada(double valor) const {
+        return formatoMiles(valor, contenido_.decimales == 3 ? 3 : 2, contenido_.separadores);
     }
 
     // A ring of more than 60 points runs down the left half and continues in the right one;

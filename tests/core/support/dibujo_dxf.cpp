@@ -1,5 +1,7 @@
 #include "support/dibujo_dxf.h"
 
+#include "model/numeros.h"
+
 namespace trazalia::prueba {
 
 Vertices cuadrado(int x, int y) {
@@ -13,7 +15,7 @@ Vertices cuadrado(int x, int y) {
 std::vector<Punto> puntosDe(const Vertices& vertices, int primerNumero) {
     std::vector<Punto> puntos;
     for (const Vertice& v : vertices)
-        puntos.push_back({std::to_string(primerNumero++), " " + v.x, " " + v.y});
+        puntos.push_back({std::to_string(primerNumero++), valorNumerico(v.x), valorNumerico(v.y)});
     return puntos;
 }
 

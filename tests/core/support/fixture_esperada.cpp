@@ -1,6 +1,8 @@
 #include "support/fixture_esperada.h"
 
 #include "io/fichero_atomico.h"
+#include "model/numeros.h"
+#include "model/texto_coordenada.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,16 @@ namespace trazalia::prueba {
 
 namespace {
 
+// An expected point as the document shows it: some expectations give coordinates with every
+// decimal of the file, others with the 3 decimals the document shows.
 std::vector<std::string> textosPunto(const Json& punto) {
-    if (punto.tipo == Json::Tipo::Lista)
-        return textos(punto);
-    return {punto["numero"].texto, punto["x"].texto, punto["y"].texto};
+    std::vector<std::string> campos =
+        punto.tipo == Json::Tipo::Lista
+            ? textos(punto)
+            : std::vector<std::string>{punto["numero"].texto, punto["x"].texto, punto["y"].texto};
+    for (std::size_t i = 1; i < campos.size(); ++i)
+        campos[i] = textoCoordenada(valorNumerico(campos[i]));
+    return campos;
 }
 
 } // namespace
@@ -50,7 +58,7 @@ std::vector<std::string> textos(const std::vector<Aviso>& avisos) {
 }
 
 std::vector<std::string> textos(const Punto& punto) {
-    return {punto.numero, punto.x, punto.y};
+    return {punto.numero, textoCoordenada(punto.x), textoCoordenada(punto.y)};
 }
 
 void compararAnillo(const Json& esperado, const std::vector<Punto>& puntos) {

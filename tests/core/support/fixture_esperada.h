@@ -18,6 +18,7 @@ std::vector<std::filesystem::path> resultadosEsperados(const std::filesystem::pa
 
 std::vector<std::string> textos(const Json& lista);
 std::vector<std::string> textos(const std::vector<Aviso>& avisos);
+// A point as the document shows it: its number, and its coordinates with 3 decimals.
 std::vector<std::string> textos(const Punto& punto);
 
 // A stored ring against its expectation: point_count, first, last and, for short rings,

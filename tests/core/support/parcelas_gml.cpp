@@ -8,7 +8,7 @@ namespace trazalia::prueba {
 
 std::vector<Punto> rectangulo(double x, double y, double ancho, double alto) {
     auto punto = [](int numero, double px, double py) {
-        return Punto{std::to_string(numero), textoNumero(px), textoNumero(py)};
+        return Punto{std::to_string(numero), px, py};
     };
     return {punto(1, x, y), punto(2, x + ancho, y), punto(3, x + ancho, y + alto),
             punto(4, x, y + alto)};

@@ -7,8 +7,7 @@
 
 namespace trazalia::prueba {
 
-// An axis-parallel rectangle, corners anticlockwise from (x, y), coordinates written with
-// textoNumero as the readers store them.
+// An axis-parallel rectangle, corners anticlockwise from (x, y).
 std::vector<Punto> rectangulo(double x, double y, double ancho, double alto);
 
 // A parcel named by a cadastral reference (esRefCatastral) or by a local identifier.

@@ -16,7 +16,7 @@ std::vector<Punto> anillo(std::initializer_list<std::pair<double, double>> esqui
     std::vector<Punto> puntos;
     for (const auto& [x, y] : esquinas) {
         const std::string numero = prefijo + std::to_string(puntos.size() + 1);
-        puntos.push_back({numero, textoNumero(x), textoNumero(y)});
+        puntos.push_back({numero, x, y});
     }
     return puntos;
 }

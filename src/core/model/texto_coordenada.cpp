@@ -1,4 +1,4 @@
-#include "import/redondeo_coordenadas.h"
+#include "model/texto_coordenada.h"
 
 #include "model/numeros.h"
 
@@ -39,7 +39,7 @@ std::string textoDeMilesimas(std::int64_t milesimas) {
 
 // The rounded value is the double nearest to a whole number of thousandths; when that number
 // has at most 15 digits, textoNumero writes exactly its decimal digits, trailing zeros dropped.
-std::string coordenadaRedondeada(double valor) {
+std::string textoCoordenada(double valor) {
     const double redondeado = redondear(valor, 3);
     const double milesimas = redondeado * 1000;
     if (!(std::abs(milesimas) < MAXIMO_MILESIMAS))
@@ -48,13 +48,6 @@ std::string coordenadaRedondeada(double valor) {
     if (static_cast<double>(entero) / 1000 != redondeado)
         return textoNumero(redondeado);
     return textoDeMilesimas(entero);
-}
-
-void redondearCoordenadas(std::span<Punto> puntos) {
-    for (Punto& punto : puntos) {
-        punto.x = coordenadaRedondeada(valorNumerico(punto.x));
-        punto.y = coordenadaRedondeada(valorNumerico(punto.y));
-    }
 }
 
 } // namespace trazalia

@@ -1,5 +1,5 @@
-#include "import/redondeo_coordenadas.h"
 #include "model/numeros.h"
+#include "model/texto_coordenada.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace trazalia {
 namespace {
 
-TEST(RedondeoCoordenadas, EscribeComoTextoNumeroDelValorRedondeado) {
+TEST(TextoCoordenada, EscribeComoTextoNumeroDelValorRedondeado) {
     const struct {
         double valor;
         const char* texto;
@@ -36,11 +36,11 @@ TEST(RedondeoCoordenadas, EscribeComoTextoNumeroDelValorRedondeado) {
         {1e15, " 1E+15"},
     };
     for (const auto& caso : casos)
-        EXPECT_EQ(coordenadaRedondeada(caso.valor), caso.texto) << caso.valor;
+        EXPECT_EQ(textoCoordenada(caso.valor), caso.texto) << caso.valor;
 }
 
 // The quick writing must never part from the general one, whatever the value.
-TEST(RedondeoCoordenadas, CoincideConTextoNumeroEnTodoElRango) {
+TEST(TextoCoordenada, CoincideConTextoNumeroEnTodoElRango) {
     std::mt19937_64 azar(7);
     std::uniform_real_distribution<double> exponente(-6, 17);
     std::uniform_int_distribution<std::int64_t> milesimas(-9'000'000'000, 9'000'000'000);
@@ -50,19 +50,8 @@ TEST(RedondeoCoordenadas, CoincideConTextoNumeroEnTodoElRango) {
         const double exacto = entero / 1000;
         const double mitad = (entero + 0.5) / 1000;
         for (const double valor : {libre, exacto, mitad, std::nextafter(mitad, 0.0)})
-            ASSERT_EQ(coordenadaRedondeada(valor), textoNumero(redondear(valor, 3))) << valor;
+            ASSERT_EQ(textoCoordenada(valor), textoNumero(redondear(valor, 3))) << valor;
     }
-}
-
-TEST(RedondeoCoordenadas, RedondeaLosTextosDeLosPuntos) {
-    std::vector<Punto> puntos = {{"1", "438185.54849", "4462769.3565"},
-                                 {"2", " 438185.548", "4.4627693565E6"},
-                                 {"3", "", "abc"}};
-    redondearCoordenadas(puntos);
-    const std::vector<Punto> esperados = {{"1", " 438185.548", " 4462769.356"},
-                                          {"2", " 438185.548", " 4462769.356"},
-                                          {"3", " 0", " 0"}};
-    EXPECT_EQ(puntos, esperados);
 }
 
 } // namespace
