@@ -4,6 +4,7 @@
 #include "proyecto/proyecto_rga.h"
 #include "valores.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -19,14 +20,24 @@ CodigoSalida codigoFallo(const std::filesystem::path& ruta) {
     return legible ? CodigoSalida::EntradaRechazada : CodigoSalida::EntradaAusente;
 }
 
+bool esInformativo(const trazalia::Aviso& aviso) {
+    return aviso.tipo == trazalia::Aviso::Tipo::Informacion;
+}
+
+// Messages that only inform are told and the input goes on; any other fails it.
 bool informarLectura(const trazalia::ResultadoLectura& resultado, const std::filesystem::path& ruta,
                      Informe& informe) {
-    if (resultado.avisos.empty() && resultado.leido)
+    for (const trazalia::Aviso& aviso : resultado.avisos)
+        if (esInformativo(aviso))
+            informe.decir("Aviso: " + aviso.texto);
+    const bool completo = std::ranges::all_of(resultado.avisos, esInformativo);
+    if (completo && resultado.leido)
         return true;
     const CodigoSalida codigo = codigoFallo(ruta);
     for (const trazalia::Aviso& aviso : resultado.avisos)
-        informe.fallar(codigo, aviso.texto);
-    if (resultado.avisos.empty())
+        if (!esInformativo(aviso))
+            informe.fallar(codigo, aviso.texto);
+    if (completo)
         informe.fallar(codigo, "No se ha leído nada del fichero " + ruta.string());
     return false;
 }

@@ -224,11 +224,25 @@ void Principal::reiniciarVentana() {
     rejilla_->modelo().limpiar();
 }
 
+namespace {
+
+Icono iconoDe(trazalia::Aviso::Tipo tipo) {
+    switch (tipo) {
+    case trazalia::Aviso::Tipo::Error:
+        return Icono::Error;
+    case trazalia::Aviso::Tipo::Informacion:
+        return Icono::Informacion;
+    case trazalia::Aviso::Tipo::Normal:
+        break;
+    }
+    return Icono::Ninguno;
+}
+
+} // namespace
+
 void Principal::mostrarAvisos(const std::vector<trazalia::Aviso>& avisos) {
     for (const trazalia::Aviso& aviso : avisos) {
-        const bool error = aviso.tipo == trazalia::Aviso::Tipo::Error;
         plataforma_.dialogos.mensaje(QString::fromStdString(aviso.texto),
-                                     QString::fromStdString(aviso.titulo),
-                                     error ? Icono::Error : Icono::Ninguno);
+                                     QString::fromStdString(aviso.titulo), iconoDe(aviso.tipo));
     }
 }
