@@ -206,22 +206,8 @@ void comprobarIslasSeguidas(const Parcela& parcela) {
     }
 }
 
-const std::vector<double>& valoresDelDibujo(std::string_view dibujo) {
-    static std::vector<double> valores;
-    valores.clear();
-    FlujoElementos flujo(dibujo);
-    while (const std::optional<std::string_view> elemento = flujo.siguiente())
-        valores.push_back(valorNumerico(*elemento));
-    std::sort(valores.begin(), valores.end());
-    return valores;
-}
-
-bool esVerticeDelDibujo(const Punto& punto, const std::vector<double>& valores) {
-    const auto delDibujo = [&valores](double valor) {
-        return std::binary_search(valores.begin(), valores.end(), valor);
-    };
-    return punto.x > 100000 && punto.x < 900000 && punto.y > 900000 && punto.y < 9000000 &&
-           delDibujo(punto.x) && delDibujo(punto.y);
+bool enRangoUtm(const Punto& punto) {
+    return punto.x >= 100000 && punto.x <= 900000 && punto.y >= 900000 && punto.y <= 9000000;
 }
 
 bool utf8Valido(std::string_view texto) {

@@ -54,14 +54,9 @@ void comprobarCapacidades(const ConjuntoParcelas& conjunto);
 // As the readers leave them: each island starting where the one before ended.
 void comprobarIslasSeguidas(const Parcela& parcela);
 
-// What valorNumerico reads from every item of a drawing, sorted: the DXF readers take each
-// coordinate from one of them. The list is reused from run to run.
-const std::vector<double>& valoresDelDibujo(std::string_view dibujo);
-
-// A vertex as the DXF walk takes it: an easting above 100000 and below 900000, a northing above
-// 900000 and below 9000000, each of them kept as the value of an item of the drawing (valores,
-// from valoresDelDibujo), not rounded.
-bool esVerticeDelDibujo(const Punto& punto, const std::vector<double>& valores);
+// Whether a point read from a drawing lies where a Spanish UTM coordinate can: the readers
+// refuse a drawing with any other.
+bool enRangoUtm(const Punto& punto);
 
 bool utf8Valido(std::string_view texto);
 

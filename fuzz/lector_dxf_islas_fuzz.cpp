@@ -1,9 +1,9 @@
 // The DXF island reader over each starting document; the first byte chooses it, the rest is
-// the drawing. Checked: the same bytes read twice give the same document and messages; the
-// capacities hold; only the current parcel's islands change, the ones there stay as they
-// were and every new one follows the last, holds at least one point numbered by its place in
-// puntosIslas, at a vertex the drawing gives as it gives it; the overflow message comes at most
-// once.
+// the drawing. Checked: the same bytes read twice give the same document and messages; a
+// refused drawing leaves the document as it was; after a read the capacities hold, only the
+// current parcel's islands change, the ones there stay as they were and every new one follows
+// the last, holds at least one point numbered by its place in puntosIslas, in the UTM range;
+// the overflow message comes at most once.
 #include "comprobaciones.h"
 
 #include "import/lector_dxf.h"
@@ -15,7 +15,7 @@ using namespace trazalia::fuzz;
 
 namespace {
 
-void comprobarIslasNuevas(const Parcela& antes, const Parcela& despues, std::string_view dibujo) {
+void comprobarIslasNuevas(const Parcela& antes, const Parcela& despues) {
     exigir(despues.islas.size() >= antes.islas.size(), "no se pierde ninguna isla");
     exigir(std::equal(antes.islas.begin(), antes.islas.end(), despues.islas.begin()) &&
                std::equal(antes.puntosIslas.begin(), antes.puntosIslas.end(),
@@ -28,14 +28,10 @@ void comprobarIslasNuevas(const Parcela& antes, const Parcela& despues, std::str
     const float fin = despues.islas.empty() ? 0 : despues.islas.back().fin;
     exigir(fin == static_cast<float>(despues.puntosIslas.size()),
            "puntosIslas acaba en el último punto de la última isla");
-    if (despues.puntosIslas.size() > antes.puntosIslas.size()) {
-        const std::vector<double>& valores = valoresDelDibujo(dibujo);
-        for (std::size_t k = antes.puntosIslas.size(); k < despues.puntosIslas.size(); ++k) {
-            const Punto& p = despues.puntosIslas[k];
-            exigir(p.numero == std::to_string(k + 1), "los puntos de isla se numeran por su lugar");
-            exigir(esVerticeDelDibujo(p, valores),
-                   "cada punto de isla es un vértice del dibujo, con sus coordenadas tal cual");
-        }
+    for (std::size_t k = antes.puntosIslas.size(); k < despues.puntosIslas.size(); ++k) {
+        const Punto& p = despues.puntosIslas[k];
+        exigir(p.numero == std::to_string(k + 1), "los puntos de isla se numeran por su lugar");
+        exigir(enRangoUtm(p), "cada punto de isla está en el rango UTM");
     }
     Parcela& resto = copiaDe(despues);
     resto.islas = antes.islas;
@@ -60,7 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
                "los mismos bytes dan el mismo documento");
     }
 
-    exigir(resultado.leido, "un dibujo en memoria siempre se lee");
+    if (!resultado.leido) {
+        exigir(mismoDocumento(conjunto, inicial), "un dibujo rechazado no cambia el documento");
+        return 0;
+    }
     comprobarCapacidades(conjunto);
     exigir(vecesAviso(resultado.avisos, AVISO_ISLAS_EXCESIVAS) <= 1,
            "el aviso de demasiadas islas sale una vez");
@@ -70,6 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     for (int i = 1; i <= inicial.NumParcelas; ++i)
         if (i != inicial.ParcelaActual)
             exigir(conjunto.parcela(i) == inicial.parcela(i), "las demás parcelas no cambian");
-    comprobarIslasNuevas(inicial.actual(), conjunto.actual(), dibujo);
+    comprobarIslasNuevas(inicial.actual(), conjunto.actual());
     return 0;
 }

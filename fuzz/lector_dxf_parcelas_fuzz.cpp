@@ -1,11 +1,10 @@
 // The DXF parcel reader, as Importar dibujo (the set emptied first) and as Agregar parcela
 // over each starting document. The first byte chooses; the rest is the drawing. Checked: the
-// same bytes read twice give the same document and messages; the capacities hold; the last
-// parcel is current; an added drawing never touches a complete parcel that was there; every
-// parcel the drawing filled is numbered from 1, its points vertices of the drawing with their
-// coordinates as the drawing gives them, and only the last may be short (a one-point ring even
-// empty, its closing point dropped); a drawing that gave parcels does not say it found none, and
-// the overflow message comes at most once.
+// same bytes read twice give the same document and messages; a refused drawing leaves the
+// document exactly as it was; after a read the capacities hold, the last parcel is current, an
+// added drawing never touches a complete parcel that was there, and every parcel the drawing
+// filled is numbered from 1 with at least 3 points, all of them in the UTM range; the overflow
+// message comes at most once.
 #include "comprobaciones.h"
 
 #include "import/lector_dxf.h"
@@ -35,16 +34,12 @@ const ConjuntoParcelas& vaciado() {
     return conjunto;
 }
 
-// valores: what the drawing's items read as, or nullptr when no ring went to the parcel and it
-// keeps the points it had.
-void comprobarParcelaLeida(const Parcela& parcela, bool ultima,
-                           const std::vector<double>* valores) {
-    exigir(ultima || parcela.puntos.size() >= 2, "sólo la última parcela leída puede quedar corta");
+void comprobarParcelaLeida(const Parcela& parcela) {
+    exigir(parcela.puntos.size() >= 3, "una parcela leída tiene al menos 3 puntos");
     for (std::size_t k = 0; k < parcela.puntos.size(); ++k) {
         const Punto& p = parcela.puntos[k];
         exigir(p.numero == std::to_string(k + 1), "los vértices se numeran desde 1");
-        exigir(!valores || esVerticeDelDibujo(p, *valores),
-               "cada punto es un vértice del dibujo, con sus coordenadas tal cual");
+        exigir(enRangoUtm(p), "cada punto leído está en el rango UTM");
     }
 }
 
@@ -68,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
                "los mismos bytes dan el mismo documento");
     }
 
-    exigir(resultado.leido, "un dibujo en memoria siempre se lee");
+    if (!resultado.leido) {
+        exigir(mismoDocumento(conjunto, inicial), "un dibujo rechazado no cambia el documento");
+        return 0;
+    }
     comprobarCapacidades(conjunto);
     exigir(conjunto.ParcelaActual == conjunto.NumParcelas, "la última parcela queda como actual");
     exigir(vecesAviso(resultado.avisos, MENSAJE_DEMASIADAS_PARCELAS) <= 1,
@@ -81,18 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     for (int i = 1; i < std::min<int>(primera, conjunto.NumParcelas + 1); ++i)
         exigir(conjunto.parcela(i) == inicial.parcela(i),
                "agregar un dibujo no toca las parcelas completas que había");
-    bool algunPunto = false;
-    const std::vector<double>* valores = nullptr; // only read when some vertex is to be checked
-    for (int i = primera; i <= conjunto.NumParcelas; ++i) {
-        const Parcela& parcela = conjunto.parcela(i);
-        const bool intacta =
-            i <= inicial.NumParcelas && parcela.puntos == inicial.parcela(i).puntos;
-        if (!intacta && !parcela.puntos.empty() && !valores)
-            valores = &valoresDelDibujo(dibujo);
-        comprobarParcelaLeida(parcela, i == conjunto.NumParcelas, intacta ? nullptr : valores);
-        algunPunto = algunPunto || !parcela.puntos.empty();
-    }
-    exigir(!algunPunto || vecesAviso(resultado.avisos, AVISO_CAPA_PARCELA_NO_ENCONTRADA) == 0,
-           "un dibujo con parcelas no dice que no las tiene");
+    for (int i = primera; i <= conjunto.NumParcelas; ++i)
+        comprobarParcelaLeida(conjunto.parcela(i));
     return 0;
 }

@@ -34,6 +34,9 @@ Entrada (todas las órdenes):
                              para cualquier otro), como en la ventana.
   --parcela N                La parcela con la que se trabaja; si no, la última leída.
   --islas FICHERO            Islas de la parcela (DXF, o fichero de puntos en --formato).
+  --capa NOMBRE              Capa del DXF con las parcelas; por defecto Parcela (sin
+                             distinguir mayúsculas ni blancos exteriores).
+  --capa-islas NOMBRE        Capa del DXF con las islas; por defecto Isla.
   --sistema "ETRS89 HUSO 30" Sistema de referencia de todas las parcelas: ETRS89 HUSO 28 a 31,
                              REGCAN95 HUSO 27 o 28. Por defecto ETRS89 HUSO 30; un proyecto
                              conserva el de cada parcela.

@@ -205,6 +205,14 @@ std::optional<std::string> piscina(Opciones& o, std::string_view valor) {
     return std::nullopt;
 }
 
+template <std::string Opciones::*campo>
+std::optional<std::string> capa(Opciones& o, std::string_view valor) {
+    if (valor.find_first_not_of(' ') == std::string_view::npos)
+        return "Falta el nombre de la capa";
+    o.*campo = std::string(valor);
+    return std::nullopt;
+}
+
 std::optional<std::string> salida(Opciones& o, std::string_view valor) {
     if (valor.empty())
         return "Falta el valor de -o";
@@ -218,6 +226,8 @@ constexpr std::array DEFINICIONES{
     DefinicionOpcion{"--formato", true, false, TODAS, formato},
     DefinicionOpcion{"--formato-salida", true, false, bit(Orden::Puntos), formatoSalida},
     DefinicionOpcion{"--islas", true, false, TODAS, texto<&Opciones::islas>},
+    DefinicionOpcion{"--capa", true, false, TODAS, capa<&Opciones::capa>},
+    DefinicionOpcion{"--capa-islas", true, false, TODAS, capa<&Opciones::capaIslas>},
     DefinicionOpcion{"--parcela", true, false, TODAS, parcela},
     DefinicionOpcion{"--individual", true, false, GML, individual},
     DefinicionOpcion{"--general", false, false, GML, general},

@@ -24,8 +24,10 @@ bool esInformativo(const trazalia::Aviso& aviso) {
     return aviso.tipo == trazalia::Aviso::Tipo::Informacion;
 }
 
-// Messages that only inform are told and the input goes on; any other fails it.
-bool informarLectura(const trazalia::ResultadoLectura& resultado, const std::filesystem::path& ruta,
+// Messages that only inform are told and the input goes on; any other fails it. A drawing
+// without the layer sought says how to name another.
+bool informarLectura(const trazalia::ResultadoLecturaDxf& resultado,
+                     const std::filesystem::path& ruta, std::string_view opcionCapa,
                      Informe& informe) {
     for (const trazalia::Aviso& aviso : resultado.avisos)
         if (esInformativo(aviso))
@@ -39,6 +41,8 @@ bool informarLectura(const trazalia::ResultadoLectura& resultado, const std::fil
             informe.fallar(codigo, aviso.texto);
     if (completo)
         informe.fallar(codigo, "No se ha leído nada del fichero " + ruta.string());
+    if (!resultado.capasConAnillos.empty())
+        informe.decir("Indique con " + std::string(opcionCapa) + " la capa que se ha de leer.");
     return false;
 }
 
@@ -64,8 +68,8 @@ bool leerEntrada(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::pa
     }
     conjunto.vaciarConjunto();
     return informarLectura(
-        trazalia::leerParcelasFichero(conjunto, ruta, tipo, opciones.formato, false), ruta,
-        informe);
+        trazalia::leerParcelasFichero(conjunto, ruta, tipo, opciones.formato, false, opciones.capa),
+        ruta, "--capa", informe);
 }
 
 bool leerIslas(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
@@ -75,6 +79,7 @@ bool leerIslas(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::path
         return false;
     }
     const std::string tipo = tipoDeExtension(ruta) == "DXF" ? "DXF" : "TXT";
-    return informarLectura(trazalia::leerIslasFichero(conjunto, ruta, tipo, opciones.formato), ruta,
-                           informe);
+    return informarLectura(
+        trazalia::leerIslasFichero(conjunto, ruta, tipo, opciones.formato, opciones.capaIslas),
+        ruta, "--capa-islas", informe);
 }

@@ -43,7 +43,9 @@ struct Opciones {
     std::string formato = "N X Y .."; // the layout list's entry, as the window starts with
     std::optional<std::string> formatoSalida;
     std::optional<std::string> islas;
-    std::optional<int> parcela; // --parcela N, or the N of --individual
+    std::string capa = "Parcela";   // the drawing's layer of parcels
+    std::string capaIslas = "Isla"; // and of islands
+    std::optional<int> parcela;     // --parcela N, or the N of --individual
     bool individual = false;
     bool general = false; // asked for by name; it is also what gml writes without --individual
     std::optional<std::string> sistema;

@@ -196,6 +196,47 @@ private slots:
         QCOMPARE(prueba.control<QComboBox>("ComboParcelas")->count(), 10);
     }
 
+    // Without a layer "Parcela" the window asks which layer holds the parcels; cancelling
+    // reads nothing and says nothing more.
+    void dibujoSinCapaParcelaPreguntaLaCapa_data() {
+        QTest::addColumn<std::optional<int>>("eleccion");
+        QTest::addColumn<int>("parcelas");
+        QTest::newRow("PARCELAS") << std::optional<int>(0) << 2;
+        QTest::newRow("0") << std::optional<int>(1) << 1;
+        QTest::newRow("cancelada") << std::optional<int>() << 0;
+    }
+
+    void dibujoSinCapaParcelaPreguntaLaCapa() {
+        QFETCH(std::optional<int>, eleccion);
+        QFETCH(int, parcelas);
+        VentanaPrueba prueba;
+        auto& dialogos = prueba.plataforma().dialogos;
+        dialogos.elecciones.push_back(eleccion);
+        importar(prueba, "DXF", {}, fixture("dxf_reales/capas.dxf"));
+        QCOMPARE(dialogos.eleccionesPedidas.size(), std::size_t{1});
+        QCOMPARE(dialogos.eleccionesPedidas[0].texto,
+                 QStringLiteral("El dibujo no tiene polilíneas cerradas en la capa Parcela.\n¿En "
+                                "qué capa están las parcelas?"));
+        QCOMPARE(dialogos.eleccionesPedidas[0].opciones,
+                 (QStringList{"PARCELAS   (2 polilíneas cerradas)", "0   (1 polilínea cerrada)"}));
+        QVERIFY(dialogos.mensajes.empty());
+        const auto& conjunto = prueba.ventana().conjunto();
+        int leidas = 0;
+        for (int i = 1; i <= conjunto.NumParcelas; ++i)
+            leidas += conjunto.parcela(i).puntos.empty() ? 0 : 1;
+        QCOMPARE(leidas, parcelas);
+    }
+
+    void losArcosSeAvisanConIconoDeInformacion() {
+        VentanaPrueba prueba;
+        importar(prueba, "DXF", {}, fixture("dxf_reales/arco_bulge.dxf"));
+        const auto& mensajes = prueba.plataforma().dialogos.mensajes;
+        QCOMPARE(mensajes.size(), std::size_t{1});
+        QVERIFY(mensajes[0].texto.startsWith("Los arcos se han convertido en lados rectos"));
+        QCOMPARE(mensajes[0].icono, Icono::Informacion);
+        QCOMPARE(prueba.ventana().conjunto().actual().puntos.size(), std::size_t{28});
+    }
+
     void islasDeUnFicheroDePuntos() {
         VentanaPrueba prueba;
         importar(prueba, "TXT", "N X Y ..", fixture("puntos/nxy_parcela_con_isla.txt"));

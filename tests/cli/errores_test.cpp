@@ -130,9 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "nada.csv: El fichero no existe"},
         CasoFallo{"sin_capa_de_parcelas",
                   {"gml", "{f}"},
-                  "dxf/r2000_capas_no_reconocidas.dxf",
+                  "dxf_reales/capas.dxf",
                   4,
-                  "Pruebe cambiando el nombre de la capa"},
+                  "capas.dxf: El dibujo no tiene polilíneas cerradas en la capa Parcela. Las "
+                  "tienen estas capas: «PARCELAS» (2) y «0» (1).\n"},
+        CasoFallo{"capa_de_islas_ausente",
+                  {"gml", "--islas", "{f}", "{f}"},
+                  "dxf/r2000_3parcelas.dxf",
+                  4,
+                  "Indique con --capa-islas la capa que se ha de leer."},
+        CasoFallo{"dxf_binario",
+                  {"gml", "{f}"},
+                  "dxf_reales/binario.dxf",
+                  4,
+                  "guárdelo como DXF de texto"},
+        CasoFallo{"coordenadas_locales",
+                  {"gml", "{f}"},
+                  "dxf_reales/coordenadas_locales.dxf",
+                  4,
+                  "no son UTM: por ejemplo, el punto (1250, 2380)"},
         CasoFallo{"mas_de_300_parcelas",
                   {"leer", "{f}", "-o", "{d}/no/leido.txt"},
                   "dxf/r2000_301_parcelas.dxf",
@@ -206,16 +222,15 @@ TEST(SinSalidaAMedias, UnFicheroAnteriorQuedaComoEstaba) {
 // One input that fails does not stop the others; the call ends with the first failure's code.
 TEST(Lote, LasDemasEntradasSeConvierten) {
     const CarpetaPrueba carpeta;
-    const Conversion conversion = convertir(
-        {"gml", "--referencia", REFERENCIA, fixture("puntos/nxy_cr.txt").string(),
-         (carpeta / "nada.txt").string(), fixture("dxf/r2000_capas_no_reconocidas.dxf").string(),
-         fixture("puntos/nyx_crlf.txt").string(), "-o", (carpeta / "salida").string()});
+    const Conversion conversion =
+        convertir({"gml", "--referencia", REFERENCIA, fixture("puntos/nxy_cr.txt").string(),
+                   (carpeta / "nada.txt").string(), fixture("dxf_reales/capas.dxf").string(),
+                   fixture("puntos/nyx_crlf.txt").string(), "-o", (carpeta / "salida").string()});
     EXPECT_EQ(conversion.estado, 3);
     EXPECT_EQ(ficherosEn(carpeta / "salida"),
               (std::vector<std::string>{"nxy_cr.Gml", "nyx_crlf.Gml"}));
     EXPECT_THAT(conversion.errores, HasSubstr("nada.txt: El fichero no existe"));
-    EXPECT_THAT(conversion.errores,
-                HasSubstr("r2000_capas_no_reconocidas.dxf: Pruebe cambiando el nombre de la capa"));
+    EXPECT_THAT(conversion.errores, HasSubstr("capas.dxf: Indique con --capa la capa"));
 }
 
 // Two inputs that would write the same output: the second does not replace the first.

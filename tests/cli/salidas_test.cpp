@@ -105,16 +105,19 @@ TEST_F(Salidas, FicheroDePuntosSeLeeConSuFormato) {
     }
 }
 
-// The project keeps every parcel, its names, islands and system, and the decimals chosen.
+// The project keeps every parcel, its names, islands and system, and the decimals chosen. The
+// drawing's parcel rings serve as islands of parcel 3.
 TEST_F(Salidas, ProyectoGuardaElDocumentoEntero) {
     const Conversion conversion =
-        convertir({"rga", "--identificativo", "FINCA-1", "--islas", dibujo_.string(), "--parcela",
-                   "3", "--decimales", "3", "--sistema", "ETRS89 HUSO 29", dibujo_.string()});
+        convertir({"rga", "--identificativo", "FINCA-1", "--islas", dibujo_.string(),
+                   "--capa-islas", "Parcela", "--parcela", "3", "--decimales", "3", "--sistema",
+                   "ETRS89 HUSO 29", dibujo_.string()});
     ASSERT_EQ(conversion.estado, 0) << conversion.errores;
     EXPECT_THAT(conversion.errores, HasSubstr(": Fichero RGA guardado\n"));
     const auto proyecto = carpeta_ / "r2000_3parcelas.Rga";
-    const Json original = leido(
-        {"--decimales", "3", "--islas", dibujo_.string(), "--parcela", "3", dibujo_.string()});
+    const Json original = leido({"--decimales", "3", "--islas", dibujo_.string(), "--capa-islas",
+                                 "Parcela", "--parcela", "3", dibujo_.string()});
+    EXPECT_EQ(original["parcelas"][2]["islas"].lista.size(), 3u);
     const Json copia = leido({proyecto.string()});
     EXPECT_EQ(copia["ParcelaActual"].numero, 3);
     for (std::size_t i = 0; i < 3; ++i) {

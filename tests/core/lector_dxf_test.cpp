@@ -1,4 +1,5 @@
 #include "import/lector_dxf.h"
+#include "import/mensajes_dxf.h"
 #include "model/superficie.h"
 #include "support/dibujo_dxf.h"
 
@@ -25,7 +26,10 @@ using namespace prueba;
 using Puntos = std::vector<Punto>;
 
 const Aviso DEMASIADAS_PARCELAS{MENSAJE_DEMASIADAS_PARCELAS, "", Aviso::Tipo::Normal};
-const Aviso CAPA_NO_ENCONTRADA{AVISO_CAPA_PARCELA_NO_ENCONTRADA, "", Aviso::Tipo::Normal};
+
+Aviso informacion(std::string texto) {
+    return {std::move(texto), "", Aviso::Tipo::Informacion};
+}
 
 // Importar dibujo: the set is emptied first, then read as a new drawing.
 ResultadoParcelasDxf leerNuevo(ConjuntoParcelas& conjunto, std::string_view dxf) {
@@ -55,6 +59,12 @@ std::string parcelasSeguidas(int cantidad, bool r12 = false) {
         entidades += r12 ? polilineaR12("Parcela", v) : lwpolilinea("Parcela", v);
     }
     return entidades;
+}
+
+ConjuntoParcelas conjuntoDe(int parcelas) {
+    ConjuntoParcelas conjunto;
+    leerNuevo(conjunto, dibujo(parcelasSeguidas(parcelas)));
+    return conjunto;
 }
 
 TEST(LectorDxf, UnaPolilineaEsUnaParcelaCerradaOConSuPrimerVerticeRepetido) {
@@ -89,55 +99,89 @@ TEST(LectorDxf, VariasParcelasEnOrdenYLaUltimaQuedaActual) {
     EXPECT_EQ(conjunto.parcela(3).puntos, puntosDe(cuadrado(438200, 4462000)));
 }
 
-TEST(LectorDxf, OtrosNombresDeCapaNoSonParcelas) {
-    for (const char* capa : {"PARCELA_1", "parcelA", "Parcelas", "PARCELA 2", "ISLA", "0"}) {
+TEST(LectorDxf, LaCapaSeReconoceSinMirarMayusculasNiBlancosExteriores) {
+    for (const char* capa : {"Parcela", "PARCELA", "parcelA", " Parcela", "PARCELA  "}) {
         ConjuntoParcelas conjunto;
         const ResultadoParcelasDxf resultado =
             leerNuevo(conjunto, dibujo(lwpolilinea(capa, cuadrado(438000, 4462000))));
-        EXPECT_EQ(resultado.avisos, std::vector{CAPA_NO_ENCONTRADA}) << capa;
-        EXPECT_EQ(cantidades(conjunto), std::vector<std::size_t>{0}) << capa;
-        EXPECT_EQ(conjunto.ParcelaActual, 1);
-        EXPECT_EQ(resultado.dibujarTodo, false);
+        EXPECT_TRUE(resultado.leido) << capa;
+        EXPECT_EQ(conjunto.actual().puntos, puntosDe(cuadrado(438000, 4462000))) << capa;
     }
 }
 
-TEST(LectorDxf, CoordenadasLocalesNoDanPuntos) {
+// Without a parcel layer the read is refused, naming the layers that hold closed rings so the
+// user can pick one; the one picked is then read.
+TEST(LectorDxf, SinCapaDeParcelasSeNombranLasCapasConAnillos) {
+    const std::string entidades =
+        lwpolilinea("PARCELAS", cuadrado(438000, 4462000)) +
+        lwpolilinea("0", cuadrado(438100, 4462000)) +
+        lwpolilinea("parcelas", cuadrado(438200, 4462000)) +
+        lineaR2000("Parcela_1", {"438000", "4462000"}, {"438010", "4462010"});
     ConjuntoParcelas conjunto;
-    const ResultadoParcelasDxf resultado =
-        leerNuevo(conjunto, dibujo(lwpolilinea("Parcela", cuadrado(1250, 2380)) +
-                                   lwpolilinea("Parcela", cuadrado(99980, 899980))));
-    EXPECT_EQ(resultado.avisos, std::vector{CAPA_NO_ENCONTRADA});
+    const ResultadoParcelasDxf resultado = leerNuevo(conjunto, dibujo(entidades));
+    EXPECT_FALSE(resultado.leido);
+    EXPECT_EQ(resultado.capasConAnillos, (std::vector<CapaConAnillos>{{"PARCELAS", 2}, {"0", 1}}));
+    EXPECT_EQ(resultado.avisos,
+              (std::vector{Aviso{"El dibujo no tiene polilíneas cerradas en la capa Parcela. Las "
+                                 "tienen estas capas: «PARCELAS» (2) y «0» (1).",
+                                 "", Aviso::Tipo::Normal}}));
     EXPECT_EQ(cantidades(conjunto), std::vector<std::size_t>{0});
-    EXPECT_EQ(conjunto.ParcelaActual, 1);
+
+    conjunto.vaciarConjunto();
+    EXPECT_TRUE(leerDxfParcelasDeContenido(conjunto, dibujo(entidades), false, "Parcelas").leido);
+    EXPECT_EQ(cantidades(conjunto), (std::vector<std::size_t>{4, 4}));
 }
 
-// A fifth vertex between the square's third and fourth: kept only when both values are in range.
-TEST(LectorDxf, LosLimitesDeLosRangosNoSonCoordenadas) {
+TEST(LectorDxf, UnDibujoSinAnillosLoDice) {
+    ConjuntoParcelas conjunto;
+    const ResultadoParcelasDxf resultado = leerNuevo(
+        conjunto, dibujo(lineaR2000("Lindes", {"438000", "4462000"}, {"438010", "4462010"})));
+    EXPECT_FALSE(resultado.leido);
+    EXPECT_TRUE(resultado.capasConAnillos.empty());
+    EXPECT_EQ(resultado.avisos,
+              (std::vector{Aviso{AVISO_DXF_SIN_ANILLOS, "", Aviso::Tipo::Normal}}));
+}
+
+// A drawing in local coordinates must be georeferenced first: it is refused, naming a vertex.
+TEST(LectorDxf, CoordenadasQueNoSonUtmSeRechazan) {
+    ConjuntoParcelas conjunto = conjuntoDe(2);
+    const std::vector<Parcela> antes = parcelas(conjunto);
+    const ResultadoParcelasDxf resultado =
+        leerDxfParcelasDeContenido(conjunto,
+                                   dibujo(lwpolilinea("Parcela", cuadrado(439000, 4462000)) +
+                                          lwpolilinea("Parcela", cuadrado(1250, 2380))),
+                                   true);
+    EXPECT_FALSE(resultado.leido);
+    EXPECT_EQ(resultado.avisos,
+              (std::vector{Aviso{"Las coordenadas de la capa Parcela no son UTM: por ejemplo, el "
+                                 "punto (1250, 2380). Georreferencie el dibujo en su "
+                                 "programa de CAD antes de importarlo.",
+                                 "", Aviso::Tipo::Normal}}));
+    EXPECT_EQ(parcelas(conjunto), antes);
+}
+
+// A fifth vertex between the square's third and fourth: the bounds themselves are UTM.
+TEST(LectorDxf, LosLimitesDelRangoUtm) {
     const struct {
         const char* x;
         const char* y;
-        std::size_t puntos;
+        bool leido;
     } casos[] = {
-        {"100000", "4462005", 4},     {"100000.001", "4462005", 5}, {"899999.999", "4462005", 5},
-        {"900000", "4462005", 4},     {"438005", "900000", 4},      {"438005", "900000.001", 5},
-        {"438005", "8999999.999", 5}, {"438005", "9000000", 4},     {"-438005", "4462005", 4},
-        {"438005", "-4462005", 4},    {"4.38005E5", "4462005", 5},  {"1E6", "4462005", 4},
+        {"100000", "4462005", true},    {"99999.999", "4462005", false},
+        {"900000", "4462005", true},    {"900000.001", "4462005", false},
+        {"438005", "900000", true},     {"438005", "899999.999", false},
+        {"438005", "9000000", true},    {"438005", "9000000.001", false},
+        {"4.38005E5", "4462005", true}, {"-438005", "4462005", false},
     };
     for (const auto& caso : casos) {
         Vertices vertices = cuadrado(438000, 4462000);
         vertices.insert(vertices.begin() + 3, {caso.x, caso.y});
         ConjuntoParcelas conjunto;
-        leerNuevo(conjunto, dibujo(lwpolilinea("Parcela", vertices)));
-        EXPECT_EQ(conjunto.actual().puntos.size(), caso.puntos) << caso.x << " " << caso.y;
+        const ResultadoParcelasDxf resultado =
+            leerNuevo(conjunto, dibujo(lwpolilinea("Parcela", vertices)));
+        EXPECT_EQ(resultado.leido, caso.leido) << caso.x << " " << caso.y;
+        EXPECT_EQ(conjunto.actual().puntos.size(), caso.leido ? 5u : 0u);
     }
-}
-
-TEST(LectorDxf, UnEsteNuevoSustituyeAlPendienteYUnNorteSinEsteSeIgnora) {
-    ConjuntoParcelas conjunto;
-    leerNuevo(conjunto, dibujo(lineas({"  0", "LWPOLYLINE", "  8", "Parcela", " 20", "4462000",
-                                       " 10", "438000", " 10", "438001", " 20", "4462002", " 10",
-                                       "438003", " 20", "4462004", " 20", "4462005"})));
-    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{"1", 438001, 4462002}, {"2", 438003, 4462004}}));
 }
 
 TEST(LectorDxf, LasCoordenadasSeGuardanComoSeLeenYLosPuntosSeNumeran) {
@@ -173,48 +217,56 @@ TEST(LectorDxf, UnaEntidadTrasLaPolilineaNoLeDaSusCoordenadas) {
     }
 }
 
-TEST(LectorDxf, LosVerticesDeUnaPolilineaAntiguaNoCierranSuAnillo) {
+TEST(LectorDxf, UnVerticeSueltoNoEsDeLaPolilineaAnterior) {
     ConjuntoParcelas conjunto;
     leerNuevo(conjunto,
               dibujo(lwpolilinea("Parcela", cuadrado(438000, 4462000)) +
                      lineas({"  0", "VERTEX", "  8", "Otra", " 10", "438050", " 20", "4462050"})));
-    EXPECT_EQ(cantidades(conjunto), std::vector<std::size_t>{5});
+    EXPECT_EQ(cantidades(conjunto), std::vector<std::size_t>{4});
 }
 
-TEST(LectorDxf, UnAnilloDeMenosDeTresPuntosLoSobrescribeElSiguiente) {
+// A line that closes nothing is no parcel; the user is told where its ends are.
+TEST(LectorDxf, UnaLineaSueltaNoEsParcelaYSeDice) {
     const Vertice a{"438050", "4462050"};
     const Vertice b{"438060", "4462060"};
     const std::string primera = lwpolilinea("Parcela", cuadrado(438000, 4462000));
     const std::string segunda = lwpolilinea("Parcela", cuadrado(438100, 4462000));
+    const Aviso abierta = informacion(
+        "La línea de la capa PARCELA que va de (438050, 4462050) a (438060, 4462060) no "
+        "cierra un recinto: no se ha leído.");
     const struct {
         std::string entidades;
         std::vector<std::size_t> cantidades;
     } casos[] = {
-        {primera + lineaR2000("PARCELA", a, b) + segunda, {4, 4}},
-        {primera + lineaR12("PARCELA", a, b) + segunda, {4, 4}},
-        {primera + lineaR2000("PARCELA", a, b), {4}},
-        {primera + lineaR12("PARCELA", a, b), {4, 2}},
-        {primera + segunda + lineaR12("PARCELA", a, a), {4, 4, 1}},
+        {lineaR2000("PARCELA", a, b) + primera + segunda, {4, 4}},
+        {lineaR12("PARCELA", a, b) + primera + segunda, {4, 4}},
     };
     for (const auto& caso : casos) {
         ConjuntoParcelas conjunto;
         const ResultadoParcelasDxf resultado = leerNuevo(conjunto, dibujo(caso.entidades));
-        EXPECT_TRUE(resultado.avisos.empty());
+        EXPECT_EQ(resultado.avisos, std::vector{abierta});
         EXPECT_EQ(cantidades(conjunto), caso.cantidades);
         EXPECT_EQ(conjunto.ParcelaActual, conjunto.NumParcelas);
     }
 }
 
-// A text whose value is "Parcela" opens a ring; its one point is dropped as a closing point.
-TEST(LectorDxf, UnUltimoAnilloDeUnPuntoQuedaComoParcelaVacia) {
+// Only rings make parcels: texts on the parcel layer are counted and left out, and a text
+// whose value is "Parcela" is only a text.
+TEST(LectorDxf, LosTextosNoSonParcelasYSeCuentan) {
+    const auto texto = [](const char* capa, const char* valor) {
+        return lineas({"  0", "TEXT", "  8", capa, "100", "AcDbText", " 10", "438005", " 20",
+                       "4462005", "  1", valor});
+    };
     ConjuntoParcelas conjunto;
-    const ResultadoParcelasDxf resultado =
-        leerNuevo(conjunto, dibujo(lwpolilinea("Parcela", cuadrado(438000, 4462000)) +
-                                   lineas({"  0", "TEXT", "  8", "Rotulos", "100", "AcDbText",
-                                           "  1", "Parcela", " 11", "438005", " 21", "4462005"})));
-    EXPECT_TRUE(resultado.avisos.empty());
-    EXPECT_EQ(cantidades(conjunto), (std::vector<std::size_t>{4, 0}));
-    EXPECT_EQ(conjunto.ParcelaActual, 2);
+    const ResultadoParcelasDxf resultado = leerNuevo(
+        conjunto,
+        dibujo(lwpolilinea("Parcela", cuadrado(438000, 4462000)) + texto("Parcela", "12") +
+               texto("Parcela", "13") +
+               lineas({"  0", "POINT", "  8", "Parcela", " 10", "438001", " 20", "4462001"}) +
+               texto("Rotulos", "Parcela")));
+    EXPECT_EQ(resultado.avisos,
+              std::vector{informacion("Se han descartado 2 textos y 1 punto de la capa Parcela.")});
+    EXPECT_EQ(cantidades(conjunto), (std::vector<std::size_t>{4}));
 }
 
 TEST(LectorDxf, SoloSeLeeLaSeccionDeEntidades) {
@@ -236,8 +288,7 @@ TEST(LectorDxf, SoloSeLeeLaSeccionDeEntidades) {
     } casos[] = {
         {bloque + dibujo(parcela), {4}},
         {entidades(parcela) + otraSeccion, {4}},
-        // An ENDSEC met with no ring open does not close the section.
-        {entidades(parcela + lineaAjena) + otraSeccion, {4, 4}},
+        {entidades(parcela + lineaAjena) + otraSeccion, {4}},
     };
     for (const auto& caso : casos) {
         ConjuntoParcelas conjunto;
@@ -276,21 +327,15 @@ TEST(LectorDxf, UnAnilloTomaComoMuchoMaxPuntos) {
     EXPECT_EQ(conjunto.parcela(1).puntos.back().x, 404999);
 }
 
-// An R12 SEQEND carries its polyline's layer and so opens one more ring after the 300th
-// parcel; only a ring that receives a vertex past the limit brings the message.
 TEST(LectorDxf, ElLimiteDeTrescientasParcelas) {
-    const std::string anilloSinPuntos = lineaR2000("Parcela", {"438050", "4462050"}, {"1", "2"});
-    const std::string otra = lwpolilinea("Parcela", cuadrado(439000, 4463000));
     const struct {
         std::string entidades;
         std::vector<Aviso> avisos;
     } casos[] = {
         {parcelasSeguidas(300, true), {}},
         {parcelasSeguidas(300), {}},
-        {parcelasSeguidas(300) + anilloSinPuntos, {}},
         {parcelasSeguidas(300, true) + polilineaR12("Parcela", cuadrado(439000, 4463000)),
          {DEMASIADAS_PARCELAS}},
-        {parcelasSeguidas(300) + anilloSinPuntos + otra, {DEMASIADAS_PARCELAS}},
         {parcelasSeguidas(305), {DEMASIADAS_PARCELAS}},
     };
     for (const auto& caso : casos) {
@@ -302,12 +347,6 @@ TEST(LectorDxf, ElLimiteDeTrescientasParcelas) {
         EXPECT_EQ(conjunto.actual().puntos, puntosDe(cuadrado(438000 + 20 * 299, 4462000)));
         EXPECT_EQ(calcularSuperficie(conjunto, false), ResultadoSuperficie::Calculada);
     }
-}
-
-ConjuntoParcelas conjuntoDe(int parcelas) {
-    ConjuntoParcelas conjunto;
-    leerNuevo(conjunto, dibujo(parcelasSeguidas(parcelas)));
-    return conjunto;
 }
 
 TEST(LectorDxf, AgregarAnadeTrasLaUltimaParcela) {
@@ -335,7 +374,8 @@ TEST(LectorDxf, AgregarSinParcelasAvisaYDejaElConjunto) {
     const std::vector<Parcela> antes = parcelas(conjunto);
     const ResultadoParcelasDxf resultado = leerDxfParcelasDeContenido(
         conjunto, dibujo(lwpolilinea("Parcelas", cuadrado(439000, 4462000))), true);
-    EXPECT_EQ(resultado.avisos, std::vector{CAPA_NO_ENCONTRADA});
+    EXPECT_FALSE(resultado.leido);
+    EXPECT_EQ(resultado.capasConAnillos, (std::vector<CapaConAnillos>{{"Parcelas", 1}}));
     EXPECT_EQ(parcelas(conjunto), antes);
     EXPECT_EQ(conjunto.ParcelaActual, 2);
 }
@@ -348,22 +388,46 @@ TEST(LectorDxf, AgregarConTrescientasParcelasAvisaDelLimite) {
     EXPECT_EQ(conjunto.NumParcelas, MAX_PARCELAS);
 }
 
-// The set is taken as a whole: a last parcel of fewer than 3 points is reused, and every
-// parcel loses a closing point that repeats its first at 3 decimals; coordinates stay as read.
-TEST(LectorDxf, AgregarTrataTodoElConjunto) {
+// A last parcel of fewer than 3 points gives its place to the first one added; the parcels
+// before it are left as they are.
+TEST(LectorDxf, AgregarOcupaElHuecoDeUnaUltimaParcelaSinSuperficie) {
     ConjuntoParcelas conjunto = conjuntoDe(2);
-    conjunto.parcela(1).puntos = {{"1", 438000.12345, 4462000},
-                                  {"2", 438010, 4462000},
-                                  {"3", 438010, 4462010},
-                                  {"4", 438000.1234, 4462000.0001}};
     conjunto.parcela(2).puntos.resize(2);
+    const Parcela primera = conjunto.parcela(1);
     leerDxfParcelasDeContenido(conjunto, dibujo(lwpolilinea("Parcela", cuadrado(439000, 4462000))),
                                true);
-    EXPECT_EQ(
-        conjunto.parcela(1).puntos,
-        (Puntos{{"1", 438000.12345, 4462000}, {"2", 438010, 4462000}, {"3", 438010, 4462010}}));
+    EXPECT_EQ(conjunto.parcela(1), primera);
     EXPECT_EQ(conjunto.NumParcelas, 2);
     EXPECT_EQ(conjunto.parcela(2).puntos, puntosDe(cuadrado(439000, 4462000)));
+}
+
+// A block that inserts itself stops at the depth nested blocks may reach.
+TEST(LectorDxf, UnBloqueQueSeInsertaASiMismoTermina) {
+    const std::string bloques = lineas({"  0", "SECTION", "  2", "BLOCKS", "  0", "BLOCK", "  8",
+                                        "0", "  2", "A", " 10", "0", " 20", "0"}) +
+                                lwpolilinea("0", cuadrado(0, 0)) +
+                                lineas({"  0", "INSERT", "  8", "0", "  2", "A", " 10", "1", " 20",
+                                        "0", "  0", "ENDBLK", "  0", "ENDSEC"});
+    const std::string insercion =
+        lineas({"  0", "INSERT", "  8", "Parcela", "  2", "a", " 10", "438000", " 20", "4462000"});
+    ConjuntoParcelas conjunto;
+    leerNuevo(conjunto, bloques + dibujo(insercion));
+    EXPECT_EQ(conjunto.NumParcelas, 8);
+    EXPECT_EQ(conjunto.parcela(8).puntos.front(), (Punto{"1", 438007, 4462000}));
+}
+
+// The seed points written after a hatch's boundary are no vertices of it.
+TEST(LectorDxf, LosPuntosSemillaDeUnSombreadoNoSonDelContorno) {
+    ConjuntoParcelas conjunto;
+    leerNuevo(conjunto,
+              dibujo(lineas({"  0", "HATCH",   "  8", "Parcela", " 10", "0",       " 20", "0",
+                             "  2", "SOLID",   " 70", "1",       " 91", "1",       " 92", "2",
+                             " 72", "0",       " 73", "1",       " 93", "3",       " 10", "438000",
+                             " 20", "4462000", " 10", "438010",  " 20", "4462000", " 10", "438010",
+                             " 20", "4462010", " 97", "0",       " 75", "1",       " 76", "1",
+                             " 98", "1",       " 10", "438005",  " 20", "4462001"})));
+    EXPECT_EQ(conjunto.actual().puntos,
+              (Puntos{{"1", 438000, 4462000}, {"2", 438010, 4462000}, {"3", 438010, 4462010}}));
 }
 
 class LectorDxfFichero : public testing::Test {

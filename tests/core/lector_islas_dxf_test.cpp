@@ -74,35 +74,20 @@ TEST(LectorIslasDxf, LasIslasSonDeLaParcelaActualYSoloDeEsta) {
     EXPECT_EQ(conjunto.parcela(2).islas, rangos({{1, 4}}));
 }
 
-// Rings of any size are kept, a repeated closing point included; an empty one is reused.
-TEST(LectorIslasDxf, AnillosDeCualquierTamanoYLosVaciosSeReutilizan) {
+// Every copy of the first point at the end is dropped; what has no area is no island.
+TEST(LectorIslasDxf, LosCierresRepetidosSeQuitanYLoQueNoTieneSuperficieNoEsIsla) {
     Vertices cerrado = cuadrado(438002, 4462002);
     cerrado.push_back(cerrado.front());
-    const Vertices dos = {{"438005", "4462005"}, {"438006", "4462006"}};
+    cerrado.push_back(cerrado.front());
+    const Vertices dos = {{"438005", "4462005"}, {"438006", "4462006"}, {"438005", "4462005"}};
     ConjuntoParcelas conjunto = conjuntoConParcelas();
-    leerDxfIslasDeContenido(conjunto,
-                            dibujo(lwpolilinea("Isla", cerrado) +
-                                   lineaR2000("ISLA", {"438001", "4462001"}, {"1", "2"}) +
-                                   lwpolilinea("Isla", dos) + polilineaR12("Isla", cerrado)));
-    EXPECT_EQ(conjunto.actual().islas, rangos({{1, 5}, {6, 7}, {8, 12}}));
-    EXPECT_EQ(conjunto.actual().puntosIslas,
-              unidos({puntosDe(cerrado, 1), puntosDe(dos, 6), puntosDe(cerrado, 8)}));
-}
-
-TEST(LectorIslasDxf, QueCierraUnAnilloDeIsla) {
-    const struct {
-        const char* elemento;
-        std::size_t puntos;
-    } casos[] = {{"Parcela", 2}, {"PARCELA", 2}, {"AcDbText", 2}, {"HATCH", 2},
-                 {"parcela", 3}, {"ISLA", 3},    {"VERTEX", 3}};
-    for (const auto& caso : casos) {
-        ConjuntoParcelas conjunto = conjuntoConParcelas();
-        leerDxfIslasDeContenido(conjunto,
-                                dibujo(lineas({"  0", "LWPOLYLINE", "  8", "Isla", " 10", "438001",
-                                               " 20", "4462001", " 10", "438002", " 20", "4462002",
-                                               caso.elemento, " 10", "438003", " 20", "4462003"})));
-        EXPECT_EQ(conjunto.actual().puntosIslas.size(), caso.puntos) << caso.elemento;
-    }
+    const ResultadoLectura resultado = leerDxfIslasDeContenido(
+        conjunto, dibujo(lwpolilinea("Isla", cerrado) + lwpolilinea("Isla", dos) +
+                         polilineaR12("Isla", cerrado)));
+    EXPECT_TRUE(resultado.leido);
+    EXPECT_EQ(conjunto.actual().islas, rangos({{1, 4}, {5, 8}}));
+    EXPECT_EQ(conjunto.actual().puntosIslas, unidos({puntosDe(cuadrado(438002, 4462002), 1),
+                                                     puntosDe(cuadrado(438002, 4462002), 5)}));
 }
 
 TEST(LectorIslasDxf, UnDibujoCortadoConservaSuUltimaIsla) {
@@ -142,14 +127,13 @@ TEST(LectorIslasDxf, LasIslasAnterioresQuedanComoSeLeyeron) {
 TEST(LectorIslasDxf, ElLimiteDeIslas) {
     std::string entidades;
     for (int k = 0; k < MAX_ISLAS + 2; ++k)
-        entidades += lwpolilinea("Isla", {{std::to_string(438000 + k), "4462001"},
-                                          {std::to_string(438000 + k), "4462002"}});
+        entidades += lwpolilinea("Isla", cuadrado(438000 + k, 4462001));
     ConjuntoParcelas conjunto = conjuntoConParcelas();
     const ResultadoLectura resultado = leerDxfIslasDeContenido(conjunto, dibujo(entidades));
     EXPECT_EQ(resultado.avisos, std::vector<Aviso>({{AVISO_ISLAS_EXCESIVAS, ""}}));
     ASSERT_EQ(conjunto.actual().islas.size(), MAX_ISLAS);
-    EXPECT_EQ(conjunto.actual().islas.back(), rangos({{599, 600}}).front());
-    EXPECT_EQ(conjunto.actual().puntosIslas.size(), 2u * MAX_ISLAS);
+    EXPECT_EQ(conjunto.actual().islas.back(), rangos({{1197, 1200}}).front());
+    EXPECT_EQ(conjunto.actual().puntosIslas.size(), 4u * MAX_ISLAS);
 }
 
 TEST(LectorIslasDxf, LosPuntosDeIslasSeDetienenEnMaxPuntos) {

@@ -15,6 +15,8 @@ public:
 
     Respuesta mensaje(const QString& texto, const QString& titulo, Icono icono,
                       Botones botones) override;
+    std::optional<int> elegir(const QString& texto, const QStringList& opciones,
+                              const QString& titulo) override;
     QString entrada(const QString& texto, const QString& titulo,
                     const QString& valorInicial) override;
     std::optional<QString> abrirFichero(const PeticionFichero& peticion) override;

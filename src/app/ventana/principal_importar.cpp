@@ -16,6 +16,38 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// Reads from the layer the program looks for; when the drawing has no ring there, asks on which
+// of the layers that have some the parcels (or islands) lie, and reads that one. When the user
+// cancels nothing is read and nothing more is said.
+template <class Leer>
+auto leerEligiendoCapa(Dialogos& dialogos, std::string_view capa, const QString& que, Leer leer) {
+    auto resultado = leer(capa);
+    const std::vector<trazalia::CapaConAnillos> capas = resultado.capasConAnillos;
+    if (capas.empty())
+        return resultado;
+    QStringList opciones;
+    for (const trazalia::CapaConAnillos& c : capas)
+        opciones << QStringLiteral("%1   (%2 %3)")
+                        .arg(QString::fromStdString(c.nombre))
+                        .arg(c.anillos)
+                        .arg(c.anillos == 1 ? QStringLiteral("polilínea cerrada")
+                                            : QStringLiteral("polilíneas cerradas"));
+    const std::optional<int> elegida = dialogos.elegir(
+        QStringLiteral("El dibujo no tiene polilíneas cerradas en la capa %1.\n¿En qué capa "
+                       "están %2?")
+            .arg(QString::fromUtf8(capa.data(), static_cast<qsizetype>(capa.size())), que),
+        opciones, QStringLiteral("Elegir capa"));
+    if (!elegida) {
+        resultado.avisos.clear();
+        return resultado;
+    }
+    return leer(capas[static_cast<std::size_t>(*elegida)].nombre);
+}
+
+} // namespace
+
 void Principal::importarDibujo() {
     quitarSeleccion();
     NombreFichero_.clear();
@@ -93,9 +125,13 @@ void Principal::abrirYLeer() {
 
 void Principal::leerFicheroParcelas(const QString& ruta) {
     const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
-    const auto resultado = trazalia::leerParcelasFichero(
-        conjunto_, rutaLocal(ruta), tipo,
-        control<QComboBox>("ComboSeparadores")->currentText().toStdString(), modoAgregar_);
+    const std::string formato = control<QComboBox>("ComboSeparadores")->currentText().toStdString();
+    const auto resultado =
+        leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_PARCELAS,
+                          QStringLiteral("las parcelas"), [&](std::string_view capa) {
+                              return trazalia::leerParcelasFichero(conjunto_, rutaLocal(ruta), tipo,
+                                                                   formato, modoAgregar_, capa);
+                          });
     if (tipo == trazalia::TIPO_FICHERO_DXF)
         modoAgregar_ = false;
     if (resultado.dibujarTodo)
@@ -191,10 +227,14 @@ void Principal::importarIslas() {
     if (!elegido)
         return;
     elegirOpcion("Option2");
-    terminarLectura(trazalia::leerIslasFichero(
-        conjunto_, rutaLocal(elegido->ruta),
-        control<QComboBox>("ComboFichero")->currentText().toStdString(),
-        control<QComboBox>("ComboSeparadores")->currentText().toStdString()));
+    const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
+    const std::string formato = control<QComboBox>("ComboSeparadores")->currentText().toStdString();
+    terminarLectura(leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_ISLAS,
+                                      QStringLiteral("las islas"), [&](std::string_view capa) {
+                                          return trazalia::leerIslasFichero(
+                                              conjunto_, rutaLocal(elegido->ruta), tipo, formato,
+                                              capa);
+                                      }));
     if (!conjunto_.actual().puntos.empty()) {
         prepararRejilla();
         calcularSuperficie();

@@ -36,20 +36,24 @@ void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema) {
 ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
                                          const std::filesystem::path& ruta,
                                          std::string_view tipoFichero, std::string_view formato,
-                                         bool modoAgregar) {
+                                         bool modoAgregar, std::string_view capa) {
     if (tipoFichero == TIPO_FICHERO_DXF)
-        return leerDxfParcelas(conjunto, ruta, modoAgregar);
+        return leerDxfParcelas(conjunto, ruta, modoAgregar, capa);
     const ModoLectura modo = conjunto.modoMezcla ? ModoLectura::Mezcla : ModoLectura::Normal;
     ResultadoParcelasDxf resultado;
     static_cast<ResultadoLectura&>(resultado) = leerPuntosTexto(conjunto, ruta, formato, modo);
     return resultado;
 }
 
-ResultadoLectura leerIslasFichero(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
-                                  std::string_view tipoFichero, std::string_view formato) {
+ResultadoLecturaDxf leerIslasFichero(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
+                                     std::string_view tipoFichero, std::string_view formato,
+                                     std::string_view capa) {
     if (tipoFichero == TIPO_FICHERO_DXF)
-        return leerDxfIslas(conjunto, ruta);
-    return leerPuntosTexto(conjunto, ruta, formato, ModoLectura::Isla);
+        return leerDxfIslas(conjunto, ruta, capa);
+    ResultadoLecturaDxf resultado;
+    static_cast<ResultadoLectura&>(resultado) =
+        leerPuntosTexto(conjunto, ruta, formato, ModoLectura::Isla);
+    return resultado;
 }
 
 } // namespace trazalia

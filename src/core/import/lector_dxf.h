@@ -1,60 +1,58 @@
 #pragma once
 
+#include "import/anillos_dxf.h"
 #include "import/lector_puntos.h"
 #include "model/conjunto_parcelas.h"
 
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace trazalia {
 
-inline constexpr const char* AVISO_CAPA_PARCELA_NO_ENCONTRADA =
-    "Pruebe cambiando el nombre de la capa de las polilineas de las parcelas por: Parcela. "
-    "Indicar que los DXF deben contener coordenadas georreferenciadas para que aparezcan las "
-    "polilineas.";
+inline constexpr std::string_view CAPA_PARCELAS = "Parcela";
+inline constexpr std::string_view CAPA_ISLAS = "Isla";
 
-struct ResultadoParcelasDxf : ResultadoLectura {
+struct ResultadoLecturaDxf : ResultadoLectura {
+    // When the layer sought holds no ring: the layers that do, for the user to pick one.
+    std::vector<CapaConAnillos> capasConAnillos;
+};
+
+struct ResultadoParcelasDxf : ResultadoLecturaDxf {
     // What the "Dibujar todo" box becomes after a new drawing: ticked when more than one parcel
     // was read. Nothing after an added set or a file that was not read: the box stays as it is.
     std::optional<bool> dibujarTodo;
 };
 
-// Reads the parcels of a DXF drawing: every ring opened by a "PARCELA", "Parcela" or
-// "parcela" item inside the ENTITIES section (see recorrerDxf for how rings and vertices are
-// found; vertices are numbered "1", "2", ... in each ring).
+// Reads the parcels of a DXF text drawing: every ring recorrerAnillosDxf finds on the layer
+// (CAPA_PARCELAS unless the user chose another), in order, with the islands of its hatch.
+// Vertices are numbered "1", "2", ... in each parcel, island points by their position in
+// puntosIslas.
 //
 // - A new drawing (modoAgregar false) fills the set from parcel 1; the caller has emptied it
 //   with vaciarConjunto first, as Importar dibujo does. Agregar parcela (true) appends after
-//   the last parcel.
-// - A ring opens a new parcel unless the last parcel has fewer than 3 points: its slot is then
-//   reused, so a LINE or a POINT on the parcel layer is overwritten by the next ring and only
-//   the file's last ring may stay with 1 or 2 points. A ring takes at most MAX_PUNTOS points.
-// - A ring that would open parcel 301 opens nothing, nor does any later one; the message
-//   MENSAJE_DEMASIADAS_PARCELAS is shown once, at the first vertex such a ring would have
-//   received (the empty ring an R12 SEQEND opens after parcel 300 says nothing).
-// - At the end an empty last parcel is removed. When no parcel was found (the set would be
-//   left without any, or an added set got no point), AVISO_CAPA_PARCELA_NO_ENCONTRADA is shown
-//   and a set left without parcels gets its one empty parcel back.
-// - The last parcel becomes current. Every parcel of the set, old ones included, gets its
-//   coordinates rounded to 3 decimals (halves to even) and written with textoNumero; a last
-//   point then equal to the first is dropped.
-//
-// A missing or unreadable file changes nothing. The caller clears its add and island modes
-// and enables "Dibujar todo" when leido is true.
+//   the last parcel, taking its place when it has fewer than 3 points.
+// - A ring takes at most MAX_PUNTOS points. Rings beyond parcel 300 are left out, with
+//   MENSAJE_DEMASIADAS_PARCELAS once.
+// - The last parcel becomes current.
+// - Refused, the document exactly as it was: a binary DXF; a ring that cannot be UTM; no ring
+//   on the layer (capasConAnillos then names the layers that hold some).
+// - Told after a read: a UTF-16 file, arcs turned into sides, entities left out, open lines.
+// A missing or unreadable file changes nothing.
 ResultadoParcelasDxf leerDxfParcelas(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
-                                     bool modoAgregar);
+                                     bool modoAgregar, std::string_view capa = CAPA_PARCELAS);
 ResultadoParcelasDxf leerDxfParcelasDeContenido(ConjuntoParcelas& conjunto,
-                                                std::string_view contenido, bool modoAgregar);
+                                                std::string_view contenido, bool modoAgregar,
+                                                std::string_view capa = CAPA_PARCELAS);
 
-// Reads every ring opened by an "ISLA", "Isla" or "isla" item into new islands of the
-// current parcel, after its last island: island points are numbered by their position in
-// puntosIslas ("6", "7", ...). Rings of any size are kept, closing point included; an island
-// ring that got no point is reused by the next one and dropped at the end. Points stop at
-// MAX_PUNTOS in puntosIslas; a 301st island is not opened and AVISO_ISLAS_EXCESIVAS is shown
-// at its first vertex. Afterwards every island point of the parcel gets its coordinates
-// rounded like the parcels'. A missing or unreadable file changes nothing.
-ResultadoLectura leerDxfIslas(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta);
-ResultadoLectura leerDxfIslasDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido);
+// Reads every ring of the island layer (CAPA_ISLAS unless the user chose another) into new
+// islands of the current parcel, after its last island, as leerDxfParcelas reads parcels.
+// Points stop at MAX_PUNTOS in puntosIslas; a 301st island is not taken and
+// AVISO_ISLAS_EXCESIVAS is shown once.
+ResultadoLecturaDxf leerDxfIslas(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
+                                 std::string_view capa = CAPA_ISLAS);
+ResultadoLecturaDxf leerDxfIslasDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,
+                                            std::string_view capa = CAPA_ISLAS);
 
 } // namespace trazalia

@@ -1,6 +1,4 @@
-#include "import/lector_dxf.h"
-
-#include "import/recorrido_dxf.h"
+#include "import/lectura_anillos.h"
 #include "model/capacidades.h"
 
 #include <algorithm>
@@ -21,83 +19,52 @@ int primeraPosicionLibre(const Parcela& parcela) {
     return static_cast<int>(std::lround(std::min(fin, static_cast<float>(MAX_PUNTOS)))) + 1;
 }
 
-class LectorIslas final : public ReceptorAnillos {
+class LectorIslas final : public DestinoAnillos {
 public:
     explicit LectorIslas(Parcela& parcela)
         : parcela_(parcela)
-        , posicion_(primeraPosicionLibre(parcela)) {
-        parcela_.puntosIslas.resize(static_cast<std::size_t>(posicion_ - 1));
+        , islasAntes_(parcela.islas.size())
+        , puntosAntes_(parcela.puntosIslas) {
+        parcela_.puntosIslas.resize(static_cast<std::size_t>(primeraPosicionLibre(parcela) - 1));
     }
 
-    void abrirAnillo() override {
-        fuera_ = desbordado_ || !elegirIsla();
-        if (!fuera_) {
-            parcela_.islas.back().inicio = static_cast<float>(posicion_);
-            puntosDeIsla_ = 0;
-        }
-    }
-
-    void anadirPunto(double x, double y) override {
-        if (fuera_) {
-            avisarDesbordamiento();
+    void anillo(AnilloDxf&& anillo) override {
+        if (!anadirIsla(anillo.puntos, parcela_)) {
+            desbordado_ = true;
             return;
         }
-        if (parcela_.puntosIslas.size() >= MAX_PUNTOS)
-            return;
-        parcela_.puntosIslas.push_back({std::to_string(posicion_), x, y});
-        ++posicion_;
-        ++puntosDeIsla_;
+        if (anillo.arcos > 0)
+            arcos_.push_back({"isla " + std::to_string(parcela_.islas.size()), anillo.arcos,
+                              anillo.ladosDeArcos});
     }
 
-    void cerrarAnillo() override {
-        if (!fuera_)
-            parcela_.islas.back().fin = static_cast<float>(posicion_ - 1);
-        fuera_ = false;
+    void deshacer() override {
+        parcela_.islas.resize(islasAntes_);
+        parcela_.puntosIslas = puntosAntes_;
     }
 
-    void terminar(std::vector<Aviso>& avisos) {
-        if (puntosDeIsla_ == 0)
-            parcela_.islas.pop_back();
-        avisos = std::move(avisos_);
+    std::vector<Aviso> avisos() const override {
+        if (!desbordado_)
+            return {};
+        return {{AVISO_ISLAS_EXCESIVAS, ""}};
     }
+
+    std::vector<ArcosDeAnillo> arcos() const override { return arcos_; }
 
 private:
-    // An island that got no point is taken again; false when a new one would be island 301.
-    bool elegirIsla() {
-        if (puntosDeIsla_ == 0)
-            return true;
-        if (parcela_.islas.size() >= MAX_ISLAS) {
-            desbordado_ = true;
-            return false;
-        }
-        parcela_.islas.emplace_back();
-        return true;
-    }
-
-    void avisarDesbordamiento() {
-        if (!avisado_)
-            avisos_.push_back({AVISO_ISLAS_EXCESIVAS, ""});
-        avisado_ = true;
-    }
-
     Parcela& parcela_;
-    int posicion_;          // where the next island point goes in puntosIslas, 1-based
-    int puntosDeIsla_ = -1; // points of the last island opened; -1 before the first
-    std::vector<Aviso> avisos_;
-    bool fuera_ = false; // the open ring would be island 301 and takes nothing
+    std::size_t islasAntes_;
+    std::vector<Punto> puntosAntes_;
+    std::vector<ArcosDeAnillo> arcos_;
     bool desbordado_ = false;
-    bool avisado_ = false;
 };
 
 } // namespace
 
-ResultadoLectura leerDxfIslasDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido) {
+ResultadoLecturaDxf leerDxfIslasDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,
+                                            std::string_view capa) {
     LectorIslas lector(conjunto.actual());
-    recorrerDxf(contenido, TipoAnillo::Isla, lector);
-    ResultadoLectura resultado;
-    lector.terminar(resultado.avisos);
-    resultado.leido = true;
-    return resultado;
+    return leerAnillos(contenido, capa, lector);
 }
 
 } // namespace trazalia

@@ -1,11 +1,8 @@
-#include "import/lector_dxf.h"
-
-#include "import/recorrido_dxf.h"
+#include "import/lectura_anillos.h"
 #include "model/capacidades.h"
-#include "model/numeros.h"
 #include "model/superficie.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace trazalia {
 
@@ -13,100 +10,83 @@ namespace {
 
 constexpr std::size_t PUNTOS_DE_PARCELA_VALIDA = 3;
 
-class LectorParcelas final : public ReceptorAnillos {
+// Numbers the points of a ring from "1", at most MAX_PUNTOS of them.
+void ponerPuntos(const std::vector<Coordenada>& anillo, std::vector<Punto>& destino) {
+    for (std::size_t i = 0; i < anillo.size() && i < MAX_PUNTOS; ++i)
+        destino.push_back({std::to_string(i + 1), anillo[i].x, anillo[i].y});
+}
+
+class LectorParcelas final : public DestinoAnillos {
 public:
     LectorParcelas(ConjuntoParcelas& conjunto, bool modoAgregar)
-        : conjunto_(conjunto) {
-        conjunto_.ParcelaActual = modoAgregar ? conjunto_.NumParcelas : std::int16_t{0};
+        : conjunto_(conjunto)
+        , numeroAnterior_(conjunto.NumParcelas) {
+        const Parcela& ultima = conjunto.parcela(conjunto.NumParcelas);
+        const bool ocupaHueco = ultima.puntos.size() < PUNTOS_DE_PARCELA_VALIDA;
+        siguiente_ = modoAgregar && !ocupaHueco ? conjunto.NumParcelas + 1 : conjunto.NumParcelas;
+        if (!modoAgregar)
+            siguiente_ = 1;
+        if (siguiente_ == conjunto.NumParcelas)
+            hueco_ = ultima;
     }
 
-    void abrirAnillo() override {
-        fuera_ = desbordado_ || !elegirHueco();
-        if (fuera_)
-            return;
-        conjunto_.actual().puntos.clear();
-    }
-
-    void anadirPunto(double x, double y) override {
-        if (fuera_) {
-            avisarDesbordamiento();
+    void anillo(AnilloDxf&& anillo) override {
+        if (siguiente_ > MAX_PARCELAS) {
+            desbordado_ = true;
             return;
         }
-        std::vector<Punto>& puntos = conjunto_.actual().puntos;
-        if (puntos.size() >= MAX_PUNTOS)
-            return;
-        puntos.push_back({std::to_string(puntos.size() + 1), x, y});
-        algunPunto_ = true;
+        conjunto_.NumParcelas = static_cast<std::int16_t>(siguiente_);
+        conjunto_.ampliarConjunto();
+        Parcela& parcela = conjunto_.parcela(siguiente_);
+        parcela.puntos.clear();
+        parcela.islas.clear();
+        parcela.puntosIslas.clear();
+        ponerPuntos(anillo.puntos, parcela.puntos);
+        for (const std::vector<Coordenada>& isla : anillo.islas)
+            anadirIsla(isla, parcela);
+        if (anillo.arcos > 0)
+            arcos_.push_back(
+                {"parcela " + std::to_string(siguiente_), anillo.arcos, anillo.ladosDeArcos});
+        ++siguiente_;
     }
 
-    void cerrarAnillo() override { fuera_ = false; }
+    void deshacer() override {
+        conjunto_.NumParcelas = numeroAnterior_;
+        conjunto_.ampliarConjunto();
+        if (hueco_)
+            conjunto_.parcela(numeroAnterior_) = *hueco_;
+    }
 
-    // The set as the read leaves it, and what the user is to be told.
-    void terminar(std::vector<Aviso>& avisos);
+    std::vector<Aviso> avisos() const override {
+        if (!desbordado_)
+            return {};
+        return {{MENSAJE_DEMASIADAS_PARCELAS, ""}};
+    }
+
+    std::vector<ArcosDeAnillo> arcos() const override { return arcos_; }
 
 private:
-    // Makes ParcelaActual the slot the ring goes to; false when it would be parcel 301.
-    bool elegirHueco() {
-        if (conjunto_.ParcelaActual != 0 &&
-            conjunto_.actual().puntos.size() < PUNTOS_DE_PARCELA_VALIDA)
-            return true;
-        if (conjunto_.ParcelaActual >= MAX_PARCELAS) {
-            desbordado_ = true;
-            return false;
-        }
-        ++conjunto_.ParcelaActual;
-        conjunto_.NumParcelas = conjunto_.ParcelaActual;
-        conjunto_.ampliarConjunto();
-        return true;
-    }
-
-    void avisarDesbordamiento() {
-        if (!avisado_)
-            avisos_.push_back({MENSAJE_DEMASIADAS_PARCELAS, ""});
-        avisado_ = true;
-    }
-
     ConjuntoParcelas& conjunto_;
-    std::vector<Aviso> avisos_;
-    bool fuera_ = false; // the open ring is beyond parcel 300 and takes nothing
+    std::int16_t numeroAnterior_;
+    int siguiente_ = 1;
+    std::optional<Parcela> hueco_; // the last parcel, when its place is taken
+    std::vector<ArcosDeAnillo> arcos_;
     bool desbordado_ = false;
-    bool avisado_ = false;
-    bool algunPunto_ = false;
 };
-
-// A closing vertex on the first one, as the drawing's 3 decimals show it.
-void quitarCierreRepetido(std::vector<Punto>& puntos) {
-    const auto igual = [](double a, double b) { return redondear(a, 3) == redondear(b, 3); };
-    if (!puntos.empty() && igual(puntos.back().x, puntos.front().x) &&
-        igual(puntos.back().y, puntos.front().y))
-        puntos.pop_back();
-}
-
-void LectorParcelas::terminar(std::vector<Aviso>& avisos) {
-    ConjuntoParcelas& c = conjunto_;
-    if (c.parcela(c.NumParcelas).puntos.empty())
-        --c.NumParcelas;
-    avisos = std::move(avisos_);
-    if (c.NumParcelas == 0 || (!algunPunto_ && !desbordado_))
-        avisos.push_back({AVISO_CAPA_PARCELA_NO_ENCONTRADA, ""});
-    c.NumParcelas = std::max<std::int16_t>(c.NumParcelas, 1);
-    c.ampliarConjunto();
-    c.ParcelaActual = c.NumParcelas;
-    for (int numero = 1; numero <= c.NumParcelas; ++numero)
-        quitarCierreRepetido(c.parcela(numero).puntos);
-}
 
 } // namespace
 
 ResultadoParcelasDxf leerDxfParcelasDeContenido(ConjuntoParcelas& conjunto,
-                                                std::string_view contenido, bool modoAgregar) {
+                                                std::string_view contenido, bool modoAgregar,
+                                                std::string_view capa) {
     LectorParcelas lector(conjunto, modoAgregar);
-    recorrerDxf(contenido, TipoAnillo::Parcela, lector);
     ResultadoParcelasDxf resultado;
-    lector.terminar(resultado.avisos);
-    resultado.leido = true;
-    if (!modoAgregar)
-        resultado.dibujarTodo = conjunto.NumParcelas > 1;
+    static_cast<ResultadoLecturaDxf&>(resultado) = leerAnillos(contenido, capa, lector);
+    if (resultado.leido) {
+        conjunto.ParcelaActual = conjunto.NumParcelas;
+        if (!modoAgregar)
+            resultado.dibujarTodo = conjunto.NumParcelas > 1;
+    }
     return resultado;
 }
 

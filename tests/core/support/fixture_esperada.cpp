@@ -7,14 +7,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace trazalia::prueba {
 
-namespace {
+bool lecturaCambiada(const std::filesystem::path& esperado) {
+    static const std::set<std::string> cambiadas = {
+        "ogr_hatch_poligonos",
+        "ogr_sin_campo_layer",
+        "r12_linea_PARCELA_final",
+        "r2000_arcos_bulge",
+        "r2000_capas_no_reconocidas",
+        "r2000_coordenadas_locales",
+        "r2000_linea_PARCELA_entre",
+        "r2000_linea_PARCELA_final",
+        "r2000_otras_entidades_absorbidas",
+        "r2000_valores_en_los_limites",
+    };
+    return cambiadas.contains(esperado.stem().stem().string());
+}
 
-// An expected point as the document shows it: some expectations give coordinates with every
-// decimal of the file, others with the 3 decimals the document shows.
+std::vector<std::vector<std::string>> coordenadasSinCierres(const Json& isla) {
+    std::vector<std::vector<std::string>> coordenadas;
+    for (const Json& punto : isla["points"].lista) {
+        const std::vector<std::string> campos = textosPunto(punto);
+        coordenadas.push_back({campos[1], campos[2]});
+    }
+    while (coordenadas.size() > 1 && coordenadas.back() == coordenadas.front())
+        coordenadas.pop_back();
+    return coordenadas;
+}
+
+// Some expectations give coordinates with every decimal of the file, others with the 3 decimals
+// the document shows.
 std::vector<std::string> textosPunto(const Json& punto) {
     std::vector<std::string> campos =
         punto.tipo == Json::Tipo::Lista
@@ -24,8 +50,6 @@ std::vector<std::string> textosPunto(const Json& punto) {
         campos[i] = textoCoordenada(valorNumerico(campos[i]));
     return campos;
 }
-
-} // namespace
 
 Json leerEsperado(const std::filesystem::path& ruta) {
     const auto texto = leerFichero(ruta);

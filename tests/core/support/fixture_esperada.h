@@ -18,6 +18,17 @@ std::vector<std::filesystem::path> resultadosEsperados(const std::filesystem::pa
 
 std::vector<std::string> textos(const Json& lista);
 std::vector<std::string> textos(const std::vector<Aviso>& avisos);
+// Drawings whose reading changed on purpose since their expectations were made: arcs, hatches,
+// lines on the parcel layer, layer names in any case, the bounds and the outside of the UTM
+// range. What they give now is shown in dibujos_reales_test.cpp.
+bool lecturaCambiada(const std::filesystem::path& esperado);
+
+// An island's expected points as coordinate texts. Every copy of the first point at the end is
+// dropped now, as in every ring the program reads; the later islands' positions move with it.
+std::vector<std::vector<std::string>> coordenadasSinCierres(const Json& isla);
+
+// A point of an expectation ([numero, x, y] or an object) as textos(Punto) gives it.
+std::vector<std::string> textosPunto(const Json& punto);
 // A point as the document shows it: its number, and its coordinates with 3 decimals.
 std::vector<std::string> textos(const Punto& punto);
 

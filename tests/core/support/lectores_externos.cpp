@@ -52,8 +52,14 @@ Ejecucion validarSoloCp4(const std::filesystem::path& fichero) {
 }
 
 std::vector<double> areasSegunGdal(const std::filesystem::path& fichero) {
+    return areasDeCapaSegunGdal(fichero, "CadastralParcel");
+}
+
+std::vector<double> areasDeCapaSegunGdal(const std::filesystem::path& fichero,
+                                         const std::string& capa) {
     std::string orden = "ogrinfo -ro -q -oo WRITE_GFS=NO -geom=NO -sql "
-                        "\"SELECT OGR_GEOM_AREA FROM CadastralParcel\" ";
+                        "\"SELECT OGR_GEOM_AREA FROM " +
+                        capa + "\" ";
     orden += entreComillas(fichero);
     const Ejecucion ogrinfo = ejecutar(orden);
     EXPECT_EQ(ogrinfo.estado, 0) << ogrinfo.salida;

@@ -30,4 +30,9 @@ Ejecucion validarSoloCp4(const std::filesystem::path& fichero);
 // OGR_GEOM_AREA). Empty when GDAL reads nothing; the test fails when ogrinfo does.
 std::vector<double> areasSegunGdal(const std::filesystem::path& fichero);
 
+// The same for every feature of a layer of any file GDAL reads ("entities" for a DXF drawing,
+// where only hatches have an area).
+std::vector<double> areasDeCapaSegunGdal(const std::filesystem::path& fichero,
+                                         const std::string& capa);
+
 } // namespace trazalia::prueba

@@ -1,0 +1,122 @@
+#include "import/grupos_dxf.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace trazalia {
+
+namespace {
+
+constexpr std::string_view CENTINELA_BINARIO = "AutoCAD Binary DXF";
+constexpr std::string_view BOM_UTF8 = "\xEF\xBB\xBF";
+constexpr std::string_view BOM_UTF16_LE = "\xFF\xFE";
+constexpr std::string_view BOM_UTF16_BE = "\xFE\xFF";
+
+std::string_view sinBlancos(std::string_view texto) {
+    const std::size_t inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string_view::npos)
+        return {};
+    const std::size_t fin = texto.find_last_not_of(" \t");
+    return texto.substr(inicio, fin - inicio + 1);
+}
+
+void anadirUtf8(char32_t codigo, std::string& destino) {
+    if (codigo < 0x80) {
+        destino += static_cast<char>(codigo);
+    } else if (codigo < 0x800) {
+        destino += static_cast<char>(0xC0 | (codigo >> 6));
+        destino += static_cast<char>(0x80 | (codigo & 0x3F));
+    } else if (codigo < 0x10000) {
+        destino += static_cast<char>(0xE0 | (codigo >> 12));
+        destino += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
+        destino += static_cast<char>(0x80 | (codigo & 0x3F));
+    } else {
+        destino += static_cast<char>(0xF0 | (codigo >> 18));
+        destino += static_cast<char>(0x80 | ((codigo >> 12) & 0x3F));
+        destino += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
+        destino += static_cast<char>(0x80 | (codigo & 0x3F));
+    }
+}
+
+// UTF-16 after its byte-order mark; an unpaired surrogate becomes U+FFFD.
+std::string utf16AUtf8(std::string_view bytes, bool bigEndian) {
+    std::string destino;
+    destino.reserve(bytes.size() / 2);
+    const auto unidad = [&](std::size_t i) {
+        const auto alto = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
+        const auto bajo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
+        return static_cast<char32_t>((alto << 8) | bajo);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t codigo = unidad(i);
+        if (codigo >= 0xD800 && codigo < 0xDC00 && i + 3 < bytes.size()) {
+            const char32_t siguiente = unidad(i + 2);
+            if (siguiente >= 0xDC00 && siguiente < 0xE000) {
+                codigo = 0x10000 + ((codigo - 0xD800) << 10) + (siguiente - 0xDC00);
+                i += 2;
+            }
+        }
+        if (codigo >= 0xD800 && codigo < 0xE000)
+            codigo = 0xFFFD;
+        anadirUtf8(codigo, destino);
+    }
+    return destino;
+}
+
+} // namespace
+
+std::optional<std::string_view> LectorGruposDxf::linea() {
+    if (posicion_ >= texto_.size())
+        return std::nullopt;
+    const char* const inicio = texto_.data() + posicion_;
+    const char* const fin = texto_.data() + texto_.size();
+    const char* p = inicio;
+    while (p != fin && *p != '\n' && *p != '\r')
+        ++p;
+    const std::string_view resultado(inicio, static_cast<std::size_t>(p - inicio));
+    if (p != fin && *p == '\r')
+        ++p;
+    if (p != fin && *p == '\n')
+        ++p;
+    posicion_ = static_cast<std::size_t>(p - texto_.data());
+    return resultado;
+}
+
+std::optional<GrupoDxf> LectorGruposDxf::siguiente() {
+    const std::optional<std::string_view> lineaCodigo = linea();
+    if (!lineaCodigo)
+        return std::nullopt;
+    const std::string_view codigo = sinBlancos(*lineaCodigo);
+    GrupoDxf grupo;
+    const auto [fin, error] =
+        std::from_chars(codigo.data(), codigo.data() + codigo.size(), grupo.codigo);
+    const std::optional<std::string_view> valor = linea();
+    if (codigo.empty() || error != std::errc{} || fin != codigo.data() + codigo.size() || !valor) {
+        posicion_ = texto_.size();
+        return std::nullopt;
+    }
+    grupo.valor = *valor;
+    return grupo;
+}
+
+int enteroDxf(double valor) {
+    constexpr double LIMITE = 2147483647.0;
+    return std::abs(valor) <= LIMITE ? static_cast<int>(valor) : 0;
+}
+
+void prepararTextoDxf(std::string_view bytes, TextoDxf& destino) {
+    destino.codificacion = CodificacionDxf::Texto;
+    destino.texto = bytes;
+    if (bytes.starts_with(CENTINELA_BINARIO)) {
+        destino.codificacion = CodificacionDxf::Binario;
+        destino.texto = {};
+    } else if (bytes.starts_with(BOM_UTF16_LE) || bytes.starts_with(BOM_UTF16_BE)) {
+        destino.codificacion = CodificacionDxf::Utf16;
+        destino.convertido = utf16AUtf8(bytes.substr(2), bytes.starts_with(BOM_UTF16_BE));
+        destino.texto = destino.convertido;
+    } else if (bytes.starts_with(BOM_UTF8)) {
+        destino.texto = bytes.substr(BOM_UTF8.size());
+    }
+}
+
+} // namespace trazalia
