@@ -1,17 +1,11 @@
 #pragma once
 
 #include "import/entidades_dxf.h"
+#include "model/coordenada.h"
 
 #include <vector>
 
 namespace trazalia {
-
-struct Coordenada {
-    double x = 0;
-    double y = 0;
-
-    bool operator==(const Coordenada&) const = default;
-};
 
 // Arcs are turned into straight sides that stay within this distance of the arc, in metres.
 inline constexpr double TOLERANCIA_ARCOS = 0.01;
