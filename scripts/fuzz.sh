@@ -27,6 +27,7 @@ declare -A longitud=(
     [ajustes_version]=4096
     [plantillas]=4096
     [lector_rtf]=4096
+    [comprobacion]=1024
 )
 
 CXX=clang++ cmake -S "$raiz/fuzz" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
