@@ -20,7 +20,7 @@ const std::filesystem::path CARPETA = std::filesystem::path(TRAZALIA_FIXTURES) /
 ResultadoLectura importarDibujo(ConjuntoParcelas& conjunto, const std::string& fichero,
                                 const std::string& formato) {
     conjunto.vaciarConjunto();
-    return leerPuntosTexto(conjunto, CARPETA / fichero, formato, ModoLectura::Normal);
+    return leerPuntosTexto(conjunto, CARPETA / fichero, {formato}, ModoLectura::Normal);
 }
 
 void compararImportacion(const Json& fixture) {
@@ -49,7 +49,7 @@ void compararIslas(const Json& fixture) {
     conjunto.ParcelaActual = static_cast<std::int16_t>(esperado["target_parcel"].numero);
     const std::string fichero = std::filesystem::path(fixture["file"].texto).filename();
     const ResultadoLectura resultado =
-        leerPuntosTexto(conjunto, CARPETA / fichero, fixture["layout"].texto, ModoLectura::Isla);
+        leerPuntosTexto(conjunto, CARPETA / fichero, {fixture["layout"].texto}, ModoLectura::Isla);
     EXPECT_EQ(textos(resultado.avisos), textos(esperado["messages"]));
     const Parcela& actual = conjunto.actual();
     ASSERT_EQ(actual.islas.size(), esperado["num_islands"].numero);

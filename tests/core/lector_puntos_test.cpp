@@ -40,7 +40,7 @@ const char* const FORMATOS[] = {"X Y ..", "Y X ..",  "N X Y ..", "N Y X ..", "X,
 
 ResultadoLectura leer(ConjuntoParcelas& conjunto, std::string_view contenido,
                       std::string_view formato, ModoLectura modo = ModoLectura::Normal) {
-    return leerPuntosTextoDeContenido(conjunto, contenido, formato, modo);
+    return leerPuntosTextoDeContenido(conjunto, contenido, {std::string(formato)}, modo);
 }
 
 Puntos puntosLeidos(std::string_view contenido, std::string_view formato) {
@@ -297,7 +297,7 @@ protected:
     void esperarRechazo(const std::filesystem::path& ruta, const Aviso& aviso) {
         ConjuntoParcelas conjunto;
         conjunto.actual().puntos = numerados(5);
-        const auto resultado = leerPuntosTexto(conjunto, ruta, "X Y ..", ModoLectura::Mezcla);
+        const auto resultado = leerPuntosTexto(conjunto, ruta, {"X Y .."}, ModoLectura::Mezcla);
         EXPECT_EQ(resultado.avisos, std::vector<Aviso>{aviso});
         EXPECT_FALSE(resultado.leido);
         EXPECT_EQ(conjunto.actual().puntos, numerados(5));
@@ -316,7 +316,7 @@ protected:
 TEST_F(LectorPuntosFichero, LeeElFichero) {
     ConjuntoParcelas conjunto;
     const auto ruta = escribir("puntos.txt", "1 2\r\n3 4\r\n");
-    ASSERT_TRUE(leerPuntosTexto(conjunto, ruta, "X Y ..", ModoLectura::Normal).leido);
+    ASSERT_TRUE(leerPuntosTexto(conjunto, ruta, {"X Y .."}, ModoLectura::Normal).leido);
     EXPECT_EQ(conjunto.actual().puntos, (Puntos{{" 1", 1, 2}, {" 2", 3, 4}}));
 }
 

@@ -78,6 +78,16 @@ QString DialogosQt::entrada(const QString& texto, const QString& titulo,
     return aceptado ? escrito : QString();
 }
 
+std::optional<int> DialogosQt::elegir(const QString& texto, const QString& titulo,
+                                      const QStringList& opciones) {
+    bool aceptado = false;
+    const QString elegida =
+        QInputDialog::getItem(padre(), tituloDialogo(titulo), texto, opciones, 0, false, &aceptado);
+    if (!aceptado)
+        return std::nullopt;
+    return static_cast<int>(opciones.indexOf(elegida));
+}
+
 std::optional<QString> DialogosQt::abrirFichero(const PeticionFichero& peticion) {
     QFileDialog dialogo(padre());
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);

@@ -6,6 +6,7 @@
 #include "programa/ruta_local.h"
 #include "rejilla/modelo_rejilla.h"
 #include "rejilla/rejilla_puntos.h"
+#include "ventana/pregunta_formato.h"
 #include "ventana/textos_principal.h"
 
 #include <QCheckBox>
@@ -93,14 +94,37 @@ void Principal::abrirYLeer() {
 
 void Principal::leerFicheroParcelas(const QString& ruta) {
     const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
-    const auto resultado = trazalia::leerParcelasFichero(
-        conjunto_, rutaLocal(ruta), tipo,
-        control<QComboBox>("ComboSeparadores")->currentText().toStdString(), modoAgregar_);
-    if (tipo == trazalia::TIPO_FICHERO_DXF)
-        modoAgregar_ = false;
+    if (tipo != trazalia::TIPO_FICHERO_DXF) {
+        terminarLectura(leerPuntosPreguntando([&](const trazalia::FormaLectura& forma) {
+            return trazalia::ResultadoLectura(trazalia::leerParcelasFichero(
+                conjunto_, rutaLocal(ruta), tipo, forma, modoAgregar_));
+        }));
+        return;
+    }
+    const auto resultado =
+        trazalia::leerParcelasFichero(conjunto_, rutaLocal(ruta), tipo, {}, modoAgregar_);
+    modoAgregar_ = false;
     if (resultado.dibujarTodo)
         control<QCheckBox>("Check")->setChecked(*resultado.dibujarTodo);
     terminarLectura(resultado);
+}
+
+// A point file is read in the layout the list shows. When that layout does not read it and
+// others do, the user is asked; the file is then read as accepted, and the list shows the
+// layout that read it.
+trazalia::ResultadoLectura Principal::leerPuntosPreguntando(
+    const std::function<trazalia::ResultadoLectura(const trazalia::FormaLectura&)>& leer) {
+    auto* separadores = control<QComboBox>("ComboSeparadores");
+    trazalia::ResultadoLectura resultado = leer({separadores->currentText().toStdString()});
+    if (!resultado.propuesta)
+        return resultado;
+    const auto aceptada = preguntarFormaLectura(plataforma_.dialogos, *resultado.propuesta);
+    if (!aceptada)
+        return resultado;
+    separadores->setCurrentText(QString::fromStdString(aceptada->formato));
+    ajustes_.FormatoPuntos = aceptada->formato;
+    guardarAjustes();
+    return leer(*aceptada);
 }
 
 // What every read ends with: its messages, and "Dibujar todo" available once something is in.
@@ -191,10 +215,10 @@ void Principal::importarIslas() {
     if (!elegido)
         return;
     elegirOpcion("Option2");
-    terminarLectura(trazalia::leerIslasFichero(
-        conjunto_, rutaLocal(elegido->ruta),
-        control<QComboBox>("ComboFichero")->currentText().toStdString(),
-        control<QComboBox>("ComboSeparadores")->currentText().toStdString()));
+    const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
+    terminarLectura(leerPuntosPreguntando([&](const trazalia::FormaLectura& forma) {
+        return trazalia::leerIslasFichero(conjunto_, rutaLocal(elegido->ruta), tipo, forma);
+    }));
     if (!conjunto_.actual().puntos.empty()) {
         prepararRejilla();
         calcularSuperficie();

@@ -35,21 +35,21 @@ void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema) {
 
 ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
                                          const std::filesystem::path& ruta,
-                                         std::string_view tipoFichero, std::string_view formato,
+                                         std::string_view tipoFichero, const FormaLectura& forma,
                                          bool modoAgregar) {
     if (tipoFichero == TIPO_FICHERO_DXF)
         return leerDxfParcelas(conjunto, ruta, modoAgregar);
     const ModoLectura modo = conjunto.modoMezcla ? ModoLectura::Mezcla : ModoLectura::Normal;
     ResultadoParcelasDxf resultado;
-    static_cast<ResultadoLectura&>(resultado) = leerPuntosTexto(conjunto, ruta, formato, modo);
+    static_cast<ResultadoLectura&>(resultado) = leerPuntosTexto(conjunto, ruta, forma, modo);
     return resultado;
 }
 
 ResultadoLectura leerIslasFichero(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
-                                  std::string_view tipoFichero, std::string_view formato) {
+                                  std::string_view tipoFichero, const FormaLectura& forma) {
     if (tipoFichero == TIPO_FICHERO_DXF)
         return leerDxfIslas(conjunto, ruta);
-    return leerPuntosTexto(conjunto, ruta, formato, ModoLectura::Isla);
+    return leerPuntosTexto(conjunto, ruta, forma, ModoLectura::Isla);
 }
 
 } // namespace trazalia

@@ -28,16 +28,16 @@ void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema);
 
 // Importar dibujo, Agregar parcela and Cargar: with the file type "DXF" the drawing's parcels
 // (from parcel 1, or after the last one with modoAgregar); with any other, the point text file
-// in that layout into the current parcel, appended after its last point when the document's
+// read that way into the current parcel, appended after its last point when the document's
 // modoMezcla is set.
 ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
                                          const std::filesystem::path& ruta,
-                                         std::string_view tipoFichero, std::string_view formato,
+                                         std::string_view tipoFichero, const FormaLectura& forma,
                                          bool modoAgregar);
 
 // Importar Islas: the islands of a DXF drawing, or one island from a point text file, into the
 // current parcel.
 ResultadoLectura leerIslasFichero(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
-                                  std::string_view tipoFichero, std::string_view formato);
+                                  std::string_view tipoFichero, const FormaLectura& forma);
 
 } // namespace trazalia

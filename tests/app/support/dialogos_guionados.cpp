@@ -51,6 +51,16 @@ QString DialogosGuionados::entrada(const QString& texto, const QString& titulo,
     return siguiente(textos, QString());
 }
 
+std::optional<int> DialogosGuionados::elegir(const QString& texto, const QString& titulo,
+                                             const QStringList& opciones) {
+    eleccionesPedidas.push_back({texto, tituloDialogo(titulo), opciones});
+    const std::optional<int> eleccion = siguiente(elecciones, std::optional<int>());
+    if (eleccion && (*eleccion < 0 || *eleccion >= opciones.size()))
+        QTest::qFail(qPrintable(QStringLiteral("elección guionada fuera de la lista: ") + texto),
+                     __FILE__, __LINE__);
+    return eleccion;
+}
+
 std::optional<QString> DialogosGuionados::abrirFichero(const PeticionFichero& peticion) {
     peticionesAbrir.push_back(peticion);
     return siguiente(ficherosAbrir, std::optional<QString>());

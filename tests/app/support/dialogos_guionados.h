@@ -20,8 +20,14 @@ struct EntradaPedida {
     QString valorInicial;
 };
 
-// With a queue empty: messages answer their first button (Aceptar, or Si), input boxes "", file
-// dialogs and the printer dialog are cancelled. An answer that is not one of the buttons shown
+struct EleccionPedida {
+    QString texto;
+    QString titulo; // as shown
+    QStringList opciones;
+};
+
+// With a queue empty: messages answer their first button (Aceptar, or Si), input boxes "", lists,
+// file dialogs and the printer dialog are cancelled. An answer that is not one of the buttons shown
 // fails the running test.
 class DialogosGuionados : public Dialogos {
 public:
@@ -29,18 +35,22 @@ public:
                       Botones botones) override;
     QString entrada(const QString& texto, const QString& titulo,
                     const QString& valorInicial) override;
+    std::optional<int> elegir(const QString& texto, const QString& titulo,
+                              const QStringList& opciones) override;
     std::optional<QString> abrirFichero(const PeticionFichero& peticion) override;
     std::optional<QString> guardarFichero(const PeticionFichero& peticion) override;
     bool elegirImpresora(QPrinter& impresora) override;
 
     std::deque<Respuesta> respuestas;
     std::deque<QString> textos;
+    std::deque<std::optional<int>> elecciones;
     std::deque<std::optional<QString>> ficherosAbrir;
     std::deque<std::optional<QString>> ficherosGuardar;
     std::deque<bool> impresoras;
 
     std::vector<MensajeMostrado> mensajes;
     std::vector<EntradaPedida> entradas;
+    std::vector<EleccionPedida> eleccionesPedidas;
     std::vector<PeticionFichero> peticionesAbrir;
     std::vector<PeticionFichero> peticionesGuardar;
     int impresorasPedidas = 0;

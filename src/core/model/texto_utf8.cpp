@@ -1,4 +1,8 @@
-#include "texto_utf8.h"
+#include "model/texto_utf8.h"
+
+#include "model/texto_ansi.h"
+
+namespace trazalia {
 
 namespace {
 
@@ -41,3 +45,12 @@ std::optional<std::u32string> caracteresUtf8(std::string_view texto) {
     }
     return caracteres;
 }
+
+std::string textoDeFichero(std::string_view bytes) {
+    constexpr std::string_view MARCA_UTF8 = "\xEF\xBB\xBF";
+    if (bytes.starts_with(MARCA_UTF8))
+        bytes.remove_prefix(MARCA_UTF8.size());
+    return caracteresUtf8(bytes) ? std::string(bytes) : ansiAUtf8(bytes);
+}
+
+} // namespace trazalia
