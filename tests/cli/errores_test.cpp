@@ -209,10 +209,10 @@ TEST(Lote, LasDemasEntradasSeConvierten) {
     const Conversion conversion = convertir(
         {"gml", "--referencia", REFERENCIA, fixture("puntos/nxy_cr.txt").string(),
          (carpeta / "nada.txt").string(), fixture("dxf/r2000_capas_no_reconocidas.dxf").string(),
-         fixture("puntos/nyx_crlf.txt").string(), "-o", (carpeta / "salida").string()});
+         fixture("puntos/nxy_cp1252.txt").string(), "-o", (carpeta / "salida").string()});
     EXPECT_EQ(conversion.estado, 3);
     EXPECT_EQ(ficherosEn(carpeta / "salida"),
-              (std::vector<std::string>{"nxy_cr.Gml", "nyx_crlf.Gml"}));
+              (std::vector<std::string>{"nxy_cp1252.Gml", "nxy_cr.Gml"}));
     EXPECT_THAT(conversion.errores, HasSubstr("nada.txt: El fichero no existe"));
     EXPECT_THAT(conversion.errores,
                 HasSubstr("r2000_capas_no_reconocidas.dxf: Pruebe cambiando el nombre de la capa"));

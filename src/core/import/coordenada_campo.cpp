@@ -53,10 +53,11 @@ std::string_view sinBlancos(std::string_view texto) {
 
 } // namespace
 
-std::optional<double> valorCoordenada(std::string_view campo, bool comaDecimal) {
-    campo = sinBlancos(campo);
-    if (!esNumero(campo, comaDecimal ? ',' : '.'))
-        return std::nullopt;
+bool esCoordenada(std::string_view campo, bool comaDecimal) {
+    return esNumero(sinBlancos(campo), comaDecimal ? ',' : '.');
+}
+
+double valorCoordenada(std::string_view campo, bool comaDecimal) {
     if (!comaDecimal)
         return valorNumerico(campo);
     std::string conPunto(campo);

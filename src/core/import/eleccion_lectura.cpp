@@ -31,18 +31,26 @@ TomaPuntos tomar(std::string_view texto, const FormaLectura& forma, const Maximo
     return tomarPuntos(texto, formato, forma.comaDecimal, maximo(formato));
 }
 
-// Every way that reads the text, and the one that got furthest among those that do not.
+// Every way that reads the text, the one that got furthest among those that do not, and
+// whether some way found points that can all be UTM, even one that then stumbled.
 struct Examen {
     std::vector<Candidata> leen;
     std::optional<Candidata> masLejos;
+    bool hayUtm = false;
 };
 
+// A text without commas or semicolons reads the same with the decimal comma as without it.
 Examen examinar(std::string_view texto, const MaximoPuntos& maximo) {
+    const bool conComas = texto.find_first_of(",;") != std::string_view::npos;
     Examen examen;
     for (const FormatoPuntos& formato : formatosPuntos()) {
         for (const bool coma : {false, true}) {
+            if (coma && !conComas)
+                break;
             Candidata candidata{{std::string(formato.nombre), coma}, {}};
             candidata.toma = tomar(texto, candidata.forma, maximo);
+            examen.hayUtm =
+                examen.hayUtm || (!candidata.toma.puntos.empty() && candidata.toma.utm());
             if (candidata.toma.lee()) {
                 examen.leen.push_back(std::move(candidata));
                 break;
@@ -55,8 +63,12 @@ Examen examinar(std::string_view texto, const MaximoPuntos& maximo) {
     return examen;
 }
 
-std::vector<Candidata> mejores(std::vector<Candidata> leen) {
-    Calidad mejor{false, false};
+// The ways that read the text best. Points that can be UTM are strong evidence: once some way
+// finds them, a way whose points cannot be UTM is no reading of the file, only numbers that
+// happen to fall into place.
+std::vector<Candidata> mejores(Examen examen) {
+    std::vector<Candidata> leen = std::move(examen.leen);
+    Calidad mejor{examen.hayUtm, false};
     for (const Candidata& candidata : leen)
         mejor = std::max(mejor, calidad(candidata.toma));
     std::erase_if(leen,
@@ -81,7 +93,7 @@ EleccionLectura elegirPedida(std::string_view texto, const FormaLectura& pedida,
     TomaPuntos toma = tomar(texto, pedida, maximo);
     if (toma.lee() && calidad(toma) == PERFECTA)
         return {pedida, std::move(toma), std::nullopt, {}};
-    const std::vector<Candidata> primeras = mejores(examinar(texto, maximo).leen);
+    const std::vector<Candidata> primeras = mejores(examinar(texto, maximo));
     if (toma.lee() && (primeras.empty() || calidad(toma) >= calidad(primeras.front().toma)))
         return {pedida, std::move(toma), std::nullopt, {}};
     std::string visto = hallado(texto, pedida, toma);
@@ -92,13 +104,14 @@ EleccionLectura elegirPedida(std::string_view texto, const FormaLectura& pedida,
 
 EleccionLectura elegirAutomatica(std::string_view texto, const MaximoPuntos& maximo) {
     Examen examen = examinar(texto, maximo);
-    std::vector<Candidata> primeras = mejores(std::move(examen.leen));
+    const std::optional<Candidata> masLejos = examen.masLejos;
+    std::vector<Candidata> primeras = mejores(std::move(examen));
     if (primeras.size() == 1)
         return {
             std::move(primeras.front().forma), std::move(primeras.front().toma), std::nullopt, {}};
     if (primeras.size() > 1)
         return propuesta({}, primeras);
-    return rechazo(halladoSinFormato(texto, examen.masLejos->forma, examen.masLejos->toma));
+    return rechazo(halladoSinFormato(texto, masLejos->forma, masLejos->toma));
 }
 
 } // namespace

@@ -24,8 +24,8 @@ using MaximoPuntos = std::function<int(const FormatoPuntos&)>;
 
 // Several layouts often read the same file: "X Y ..", "Y X .." and "N X Y .." all take two or
 // three numbers a line. A reading is better when its points can all be UTM for Spain, and among
-// those when each point stands alone on its line. The way asked for is taken when it reads the text and no
-// other way reads it better; else the ways that read it best are proposed, the decimal comma
+// those when each point stands alone on its line. The way asked for is taken when it reads the text
+// and no other way reads it better; else the ways that read it best are proposed, the decimal comma
 // only for a layout that does not read the text without it. FORMATO_AUTOMATICO takes the best
 // way when only one is best. A text without any item is read, as nothing, in any way.
 EleccionLectura elegirLectura(std::string_view texto, const FormaLectura& pedida,

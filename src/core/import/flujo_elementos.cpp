@@ -1,5 +1,7 @@
 #include "import/flujo_elementos.h"
 
+#include <algorithm>
+
 namespace trazalia {
 
 namespace {
@@ -27,8 +29,12 @@ bool FlujoElementos::terminado() const {
 
 std::optional<std::string_view> FlujoElementos::siguiente() {
     const std::size_t inicio = inicioDelSiguiente();
-    for (; posicion_ < inicio; ++posicion_)
-        trasSalto_ = trasSalto_ || esFinDeLinea(texto_[posicion_]);
+    for (; posicion_ < inicio; ++posicion_) {
+        if (esFinDeLinea(texto_[posicion_])) {
+            trasSalto_ = true;
+            finUltimoSalto_ = posicion_ + 1;
+        }
+    }
     if (posicion_ >= texto_.size())
         return std::nullopt;
     inicioUltimo_ = posicion_;
@@ -40,8 +46,10 @@ std::optional<std::string_view> FlujoElementos::siguiente() {
     return elemento;
 }
 
+// With no line break passed since `desde`, its line runs on from here: what lies between was
+// looked at already.
 void FlujoElementos::saltarLinea(std::size_t desde) {
-    std::size_t p = desde;
+    std::size_t p = finUltimoSalto_ <= desde ? std::max(desde, posicion_) : desde;
     while (p < texto_.size() && !esFinDeLinea(texto_[p]))
         ++p;
     posicion_ = p;
@@ -74,6 +82,8 @@ void FlujoElementos::consumirSeparador() {
     if (texto_[posicion_] == '\r' && posicion_ + 1 < texto_.size() && texto_[posicion_ + 1] == '\n')
         ++posicion_;
     ++posicion_;
+    if (trasSalto_)
+        finUltimoSalto_ = posicion_;
 }
 
 } // namespace trazalia

@@ -47,7 +47,8 @@ private:
     std::size_t posicion_ = 0;
     std::size_t inicioUltimo_ = 0;
     bool primeroDeLinea_ = true;
-    bool trasSalto_ = true; // a line break, or the start of the text, since the last item
+    bool trasSalto_ = true;          // a line break, or the start of the text, since the last item
+    std::size_t finUltimoSalto_ = 0; // just past the last line break passed between items
 };
 
 } // namespace trazalia

@@ -29,9 +29,7 @@ TomaPuntos tomarPuntos(std::string_view texto, const FormatoPuntos& formato, boo
         const LectorCampos::Campos& campos = lector.siguientePunto();
         const std::string_view textoX = campo(campos, formato.campoX);
         const std::string_view textoY = campo(campos, formato.campoY);
-        const auto x = valorCoordenada(textoX, comaDecimal);
-        const auto y = valorCoordenada(textoY, comaDecimal);
-        if (!x || !y) {
+        if (!esCoordenada(textoX, comaDecimal) || !esCoordenada(textoY, comaDecimal)) {
             if (!toma.puntos.empty()) {
                 toma.noPunto = lector.inicioPunto();
                 break;
@@ -45,7 +43,9 @@ TomaPuntos tomarPuntos(std::string_view texto, const FormatoPuntos& formato, boo
             break;
         }
         anotar(toma, lector,
-               {campo(campos, formato.campoNumero), textoX, textoY, *x, *y, lector.inicioPunto()});
+               {campo(campos, formato.campoNumero), textoX, textoY,
+                valorCoordenada(textoX, comaDecimal), valorCoordenada(textoY, comaDecimal),
+                lector.inicioPunto()});
     }
     return toma;
 }
