@@ -73,8 +73,10 @@ void LectorCampos::partirEnTokens(std::string_view elemento) {
 void LectorCampos::tomarElementos() {
     for (int k = 0; k < formato_.campos; ++k) {
         const auto elemento = flujo_.siguiente();
-        if (!elemento)
+        if (!elemento) {
+            enSuLinea_ = false;
             return;
+        }
         campos_[static_cast<std::size_t>(k)] = *elemento;
         if (k == 0) {
             inicio_ = flujo_.inicioUltimo();

@@ -51,9 +51,9 @@ public:
     // The fields of the next point, field 1 first; only meaningful while not terminado().
     const Campos& siguientePunto();
 
-    // Of the last point read: where it starts in the text; whether it stands alone on its line
-    // (it starts the line and none of its items starts another); whether a tab separates its
-    // tokens.
+    // Of the last point read: where it starts in the text; whether it stands alone and whole on
+    // its line (it starts the line, none of its items starts another, and the end of the file
+    // did not cut it short); whether a tab separates its tokens.
     std::size_t inicioPunto() const { return inicio_; }
     bool enSuLinea() const { return enSuLinea_; }
     bool tabulado() const { return tabulado_; }
