@@ -38,7 +38,7 @@ void leerElementos(std::string_view texto) {
 Lectura puntosEn(std::string_view formato, ModoLectura modo) {
     return [formato, modo](std::string_view texto) {
         ConjuntoParcelas conjunto;
-        leerPuntosTextoDeContenido(conjunto, texto, formato, modo);
+        leerPuntosTextoDeContenido(conjunto, texto, {std::string(formato)}, modo);
     };
 }
 

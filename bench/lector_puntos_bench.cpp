@@ -43,7 +43,7 @@ void BM_FicheroDe4999PuntosConRetornos(benchmark::State& estado) {
     ConjuntoParcelas conjunto;
     for (auto _ : estado) {
         const ResultadoLectura resultado =
-            leerPuntosTexto(conjunto, ruta, "X Y ..", ModoLectura::Normal);
+            leerPuntosTexto(conjunto, ruta, {"X Y .."}, ModoLectura::Normal);
         const auto& puntos = conjunto.actual().puntos;
         if (!resultado.leido || puntos.size() != PUNTOS || puntos.back().numero != " 4999" ||
             puntos.back().x != este(PUNTOS) || puntos.back().y != norte(PUNTOS))

@@ -1,17 +1,21 @@
-// The point text reader in each of its ten layouts and three modes, from each starting
-// document: the first byte chooses the layout and the mode, the second the document. Checked:
-// a refused file leaves the document as it was and says why; the same bytes read twice give
-// the same document and messages; the capacities and the layout's point limit hold; only the
-// current parcel changes, and in it only what the mode reads into; the points read are the
-// file's, in order, each coordinate the value of its field as valorNumerico reads it.
+// The point text reader in each of its ten layouts (and with the decimal comma, and the
+// automatic choice) and three modes, from each starting document: the first byte chooses the
+// layout, the mode and the variant, the second the document. Checked: a refused file leaves the
+// document as it was and says why, or offers ways that do read it; the same bytes read twice
+// give the same document and messages; a file read says only what informs; the capacities and
+// the layout's point limit hold; only the current parcel changes, and in it only what the mode
+// reads into; the points read are the file's points after its headers, in order, each
+// coordinate the value of its field, without a trailing copy of the ring's first point.
 #include "comprobaciones.h"
 
+#include "import/coordenada_campo.h"
 #include "import/formato_puntos.h"
 #include "import/lector_puntos.h"
-#include "model/numeros.h"
+#include "model/texto_utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 using namespace trazalia;
@@ -25,6 +29,24 @@ constexpr std::array<std::string_view, 10> FORMATOS = {
 constexpr std::array<ModoLectura, 3> MODOS = {ModoLectura::Normal, ModoLectura::Mezcla,
                                               ModoLectura::Isla};
 
+// Byte 1: layout and mode as % 30, then the variant: as chosen, with the decimal comma, or the
+// automatic choice.
+FormaLectura formaDe(std::uint8_t eleccion) {
+    const std::string_view formato = FORMATOS[eleccion % FORMATOS.size()];
+    switch ((eleccion / (FORMATOS.size() * MODOS.size())) % 3) {
+    case 1:
+        return {std::string(formato), true};
+    case 2:
+        return {std::string(FORMATO_AUTOMATICO)};
+    default:
+        return {std::string(formato)};
+    }
+}
+
+bool informa(const Aviso& aviso) {
+    return aviso.tipo == Aviso::Tipo::Informacion;
+}
+
 void comprobarOtrasParcelas(const ConjuntoParcelas& antes, const ConjuntoParcelas& despues) {
     exigir(despues.NumParcelas == antes.NumParcelas && despues.ParcelaActual == antes.ParcelaActual,
            "la lectura de puntos no cambia el número de parcelas ni la actual");
@@ -33,10 +55,12 @@ void comprobarOtrasParcelas(const ConjuntoParcelas& antes, const ConjuntoParcela
             exigir(antes.parcela(i) == despues.parcela(i), "las demás parcelas no cambian");
 }
 
-void comprobarContorno(const Parcela& antes, const Parcela& despues, const FormatoPuntos& formato,
+// The layout's limit is known unless the reader chose the layout itself.
+void comprobarContorno(const Parcela& antes, const Parcela& despues, const FormatoPuntos* formato,
                        bool mezcla) {
     const bool anadido = mezcla && !antes.puntos.empty();
-    exigir(despues.puntos.size() < static_cast<std::size_t>(formato.indiceExcesivo),
+    const int limite = formato ? formato->indiceExcesivo : 5001;
+    exigir(despues.puntos.size() < static_cast<std::size_t>(limite),
            "el índice del último punto no alcanza el límite del formato");
     if (anadido) {
         exigir(std::equal(antes.puntos.begin(), antes.puntos.end(), despues.puntos.begin()),
@@ -65,23 +89,86 @@ void comprobarIsla(const Parcela& antes, const Parcela& despues) {
     exigir(resto == antes, "leer una isla sólo cambia las islas");
 }
 
-// The points the read added against the file split as its layout says: one for each point of
-// the file, X and Y taken from their fields and kept whole, not rounded.
+bool mismasCoordenadas(const Punto& a, const Punto& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// The points the read added against the file split as its layout says: the items before the
+// first point whose coordinates are numbers are headers; from there on every point's X and Y
+// are the values of their fields, kept whole; copies of the ring's first point at the end go.
 void comprobarCoordenadas(std::span<const Punto> leidos, std::string_view contenido,
-                          const FormatoPuntos& formato) {
-    LectorCampos lector(contenido, formato);
-    std::size_t k = 0;
+                          const FormaLectura& forma, const Punto* primeroDelAnillo) {
+    const std::string texto = textoDeFichero(contenido);
+    const FormatoPuntos& formato = *buscarFormatoPuntos(forma.formato);
+    LectorCampos lector(texto, formato, forma.comaDecimal);
+    std::vector<Punto> esperados;
     while (!lector.terminado()) {
         const auto& campos = lector.siguientePunto();
-        exigir(k < leidos.size(), "cada punto del fichero queda leído");
-        const auto valor = [&campos](int campo) {
-            return valorNumerico(campos[static_cast<std::size_t>(campo - 1)].texto);
+        const auto campo = [&campos](int numero) {
+            return campos[static_cast<std::size_t>(numero - 1)];
         };
-        exigir(leidos[k].x == valor(formato.campoX) && leidos[k].y == valor(formato.campoY),
-               "cada coordenada es el valor de su campo, tal cual");
-        ++k;
+        const bool punto = esCoordenada(campo(formato.campoX), forma.comaDecimal) &&
+                           esCoordenada(campo(formato.campoY), forma.comaDecimal);
+        exigir(punto || esperados.empty(), "tras el primer punto, cada línea leída es un punto");
+        if (!punto) {
+            lector.saltarLinea();
+            continue;
+        }
+        esperados.push_back({"", valorCoordenada(campo(formato.campoX), forma.comaDecimal),
+                             valorCoordenada(campo(formato.campoY), forma.comaDecimal)});
     }
-    exigir(k == leidos.size(), "no se lee ningún punto que el fichero no tenga");
+    if (!esperados.empty()) {
+        const Punto primero = primeroDelAnillo ? *primeroDelAnillo : esperados.front();
+        while (esperados.size() > (primeroDelAnillo ? 0u : 1u) &&
+               mismasCoordenadas(esperados.back(), primero))
+            esperados.pop_back();
+    }
+    exigir(std::equal(leidos.begin(), leidos.end(), esperados.begin(), esperados.end(),
+                      mismasCoordenadas),
+           "los puntos leídos son los del fichero, en orden, cada coordenada el valor de su "
+           "campo y sin copias finales del primero");
+}
+
+void comprobarRechazo(const ResultadoLectura& resultado, const ConjuntoParcelas& conjunto,
+                      const ConjuntoParcelas& inicial, std::string_view contenido,
+                      ModoLectura modo) {
+    exigir(mismoDocumento(conjunto, inicial), "un fichero rechazado deja el documento igual");
+    if (!resultado.propuesta) {
+        exigir(resultado.avisos.size() == 1, "un fichero rechazado dice por qué");
+        return;
+    }
+    exigir(resultado.avisos.empty() && !resultado.propuesta->formas.empty(),
+           "una propuesta ofrece formas de leer el fichero, sin otro mensaje");
+    for (const FormaEncontrada& forma : resultado.propuesta->formas) {
+        ConjuntoParcelas& otra = copiaDe(inicial, 1);
+        const ResultadoLectura aceptada =
+            leerPuntosTextoDeContenido(otra, contenido, forma.forma, modo);
+        exigir(!aceptada.propuesta && (aceptada.leido || aceptada.avisos.size() == 1),
+               "cada forma propuesta lee el fichero sin proponer otra");
+    }
+}
+
+void comprobarLectura(const ConjuntoParcelas& inicial, const ConjuntoParcelas& conjunto,
+                      std::string_view contenido, const FormaLectura& forma, ModoLectura modo) {
+    comprobarCapacidades(conjunto);
+    comprobarOtrasParcelas(inicial, conjunto);
+    const Parcela& antes = inicial.actual();
+    const Parcela& despues = conjunto.actual();
+    const FormatoPuntos* formato = buscarFormatoPuntos(forma.formato);
+    if (modo == ModoLectura::Isla) {
+        comprobarIsla(antes, despues);
+        const auto inicio = static_cast<std::size_t>(despues.islas.back().inicio);
+        if (formato)
+            comprobarCoordenadas(std::span(despues.puntosIslas).subspan(inicio - 1), contenido,
+                                 forma, nullptr);
+        return;
+    }
+    const bool mezcla = modo == ModoLectura::Mezcla;
+    comprobarContorno(antes, despues, formato, mezcla);
+    const std::size_t previos = mezcla ? antes.puntos.size() : 0;
+    if (formato)
+        comprobarCoordenadas(std::span(despues.puntos).subspan(previos), contenido, forma,
+                             previos > 0 ? &antes.puntos.front() : nullptr);
 }
 
 } // namespace
@@ -89,45 +176,26 @@ void comprobarCoordenadas(std::span<const Punto> leidos, std::string_view conten
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     if (tamano < 2)
         return 0;
-    const std::size_t forma = datos[0] % (FORMATOS.size() * MODOS.size());
-    const std::string_view nombre = FORMATOS[forma % FORMATOS.size()];
-    const ModoLectura modo = MODOS[forma / FORMATOS.size()];
+    const FormaLectura forma = formaDe(datos[0]);
+    const ModoLectura modo = MODOS[(datos[0] % (FORMATOS.size() * MODOS.size())) / FORMATOS.size()];
     const ConjuntoParcelas& inicial = documentoInicial(datos[1], false);
     const std::string_view contenido = comoTexto(datos + 2, tamano - 2);
 
     ConjuntoParcelas& conjunto = copiaDe(inicial, 0);
-    const ResultadoLectura resultado =
-        leerPuntosTextoDeContenido(conjunto, contenido, nombre, modo);
+    const ResultadoLectura resultado = leerPuntosTextoDeContenido(conjunto, contenido, forma, modo);
     if (releer(comoTexto(datos, tamano))) {
         ConjuntoParcelas& otraVez = copiaDe(inicial, 1);
         const ResultadoLectura repetido =
-            leerPuntosTextoDeContenido(otraVez, contenido, nombre, modo);
+            leerPuntosTextoDeContenido(otraVez, contenido, forma, modo);
         exigir(resultado.leido == repetido.leido && resultado.avisos == repetido.avisos &&
-                   mismoDocumento(conjunto, otraVez),
+                   resultado.propuesta == repetido.propuesta && mismoDocumento(conjunto, otraVez),
                "los mismos bytes dan el mismo documento");
     }
-
     if (!resultado.leido) {
-        exigir(mismoDocumento(conjunto, inicial), "un fichero rechazado deja el documento igual");
-        exigir(resultado.avisos.size() == 1, "un fichero rechazado dice por qué");
+        comprobarRechazo(resultado, conjunto, inicial, contenido, modo);
         return 0;
     }
-    exigir(resultado.avisos.empty(), "un fichero leído no da avisos");
-    comprobarCapacidades(conjunto);
-    comprobarOtrasParcelas(inicial, conjunto);
-    const Parcela& antes = inicial.actual();
-    const Parcela& despues = conjunto.actual();
-    const FormatoPuntos& formato = *buscarFormatoPuntos(nombre);
-    if (modo == ModoLectura::Isla) {
-        comprobarIsla(antes, despues);
-        const auto inicio = static_cast<std::size_t>(despues.islas.back().inicio);
-        comprobarCoordenadas(std::span(despues.puntosIslas).subspan(inicio - 1), contenido,
-                             formato);
-    } else {
-        const bool mezcla = modo == ModoLectura::Mezcla;
-        comprobarContorno(antes, despues, formato, mezcla);
-        const std::size_t previos = mezcla ? antes.puntos.size() : 0;
-        comprobarCoordenadas(std::span(despues.puntos).subspan(previos), contenido, formato);
-    }
+    exigir(std::ranges::all_of(resultado.avisos, informa), "un fichero leído sólo informa");
+    comprobarLectura(inicial, conjunto, contenido, forma, modo);
     return 0;
 }

@@ -31,7 +31,14 @@ Entrada (todas las órdenes):
                              "N X Y ..", "N Y X ..", "X,Y", "X,Y,Z", "X,Y,Z,C", "N,X,Y",
                              "N,X,Y,Z" o "N,X,Y,Z,C". Por defecto "N X Y ..". En la orden
                              puntos es también el formato escrito ("N,X,Y", o "N X Y .."
-                             para cualquier otro), como en la ventana.
+                             para cualquier otro), como en la ventana. Los tabuladores
+                             separan como los blancos; las líneas del principio que no son
+                             puntos se saltan como cabecera. Si el formato no lee bien el
+                             fichero, la entrada falla diciendo qué formato lo lee.
+                             auto: el formato que lee el fichero, si solo uno lo lee mejor
+                             que los demás (preferido el que da coordenadas UTM de España).
+  --coma-decimal             Ficheros de puntos con coma decimal ("441143,768"), con los
+                             campos separados por blancos, tabuladores o punto y coma.
   --parcela N                La parcela con la que se trabaja; si no, la última leída.
   --islas FICHERO            Islas de la parcela (DXF, o fichero de puntos en --formato).
   --capa NOMBRE              Capa del DXF con las parcelas; por defecto Parcela (sin
@@ -101,14 +108,16 @@ Salida:
 
 Mensajes y códigos de salida:
   Los mensajes del programa salen por la salida de errores, precedidos de la entrada a la que
-  se refieren. Si una entrada falla, las demás se convierten igualmente; el código de salida
-  es el del primer fallo:
+  se refieren. Los que solo informan empiezan por "Aviso: " (cabeceras saltadas, puntos que no
+  pueden ser UTM de España...) y la entrada se convierte. Si una entrada falla, las demás se
+  convierten igualmente; el código de salida es el del primer fallo:
     0  Todo convertido.
     1  Error interno del programa.
     2  Orden mal escrita, o un valor no válido en ella.
     3  Un fichero de entrada no existe o no se puede leer.
     4  Un fichero de entrada se ha rechazado o no se ha podido leer entero (sin capa de
-       parcelas, más de 300 parcelas, demasiados puntos, proyecto dañado...).
+       parcelas, más de 300 parcelas, demasiados puntos, un fichero de puntos que --formato
+       no lee, proyecto dañado...).
     5  El documento no puede dar esa salida (referencia o identificativo, puntos, sistema
        de referencia, parcela que no existe...).
     6  Falta una plantilla del programa para esa salida.

@@ -2,6 +2,7 @@
 
 #include "edificio/codigos_edificio.h"
 #include "gml/sistema_referencia.h"
+#include "import/forma_lectura.h"
 #include "import/formato_puntos.h"
 #include "salidas/fichero_puntos.h"
 #include "valores.h"
@@ -38,11 +39,16 @@ std::optional<std::string> tipo(Opciones& o, std::string_view valor) {
 }
 
 std::optional<std::string> formato(Opciones& o, std::string_view valor) {
-    if (trazalia::buscarFormatoPuntos(valor) == nullptr)
+    if (valor != trazalia::FORMATO_AUTOMATICO && trazalia::buscarFormatoPuntos(valor) == nullptr)
         return noValido("--formato", valor,
                         "\"X Y ..\", \"Y X ..\", \"N X Y ..\", \"N Y X ..\", \"X,Y\", \"X,Y,Z\", "
-                        "\"X,Y,Z,C\", \"N,X,Y\", \"N,X,Y,Z\" o \"N,X,Y,Z,C\"");
+                        "\"X,Y,Z,C\", \"N,X,Y\", \"N,X,Y,Z\", \"N,X,Y,Z,C\" o auto");
     o.formato = valor;
+    return std::nullopt;
+}
+
+std::optional<std::string> comaDecimal(Opciones& o, std::string_view) {
+    o.comaDecimal = true;
     return std::nullopt;
 }
 
@@ -224,6 +230,7 @@ constexpr std::array DEFINICIONES{
     DefinicionOpcion{"-o", true, false, TODAS, salida},
     DefinicionOpcion{"--tipo", true, false, TODAS, tipo},
     DefinicionOpcion{"--formato", true, false, TODAS, formato},
+    DefinicionOpcion{"--coma-decimal", false, false, TODAS, comaDecimal},
     DefinicionOpcion{"--formato-salida", true, false, bit(Orden::Puntos), formatoSalida},
     DefinicionOpcion{"--islas", true, false, TODAS, texto<&Opciones::islas>},
     DefinicionOpcion{"--capa", true, false, TODAS, capa<&Opciones::capa>},

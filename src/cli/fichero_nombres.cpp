@@ -1,10 +1,9 @@
 #include "fichero_nombres.h"
 
-#include "texto_utf8.h"
 #include "valores.h"
 
 #include "import/fichero_entrada.h"
-#include "model/texto_ansi.h"
+#include "model/texto_utf8.h"
 
 namespace {
 
@@ -22,13 +21,6 @@ std::string_view campo(std::string_view texto) {
     return texto;
 }
 
-std::string enUtf8(std::string contenido) {
-    constexpr std::string_view MARCA_UTF8 = "\xEF\xBB\xBF";
-    if (contenido.starts_with(MARCA_UTF8))
-        contenido.erase(0, MARCA_UTF8.size());
-    return caracteresUtf8(contenido) ? contenido : trazalia::ansiAUtf8(contenido);
-}
-
 } // namespace
 
 std::optional<std::vector<LineaNombre>> leerFicheroNombres(const std::string& ruta,
@@ -40,7 +32,7 @@ std::optional<std::vector<LineaNombre>> leerFicheroNombres(const std::string& ru
             informe.fallar(CodigoSalida::EntradaAusente, ruta + ": " + aviso.texto);
         return std::nullopt;
     }
-    const std::string texto = enUtf8(*contenido);
+    const std::string texto = trazalia::textoDeFichero(*contenido);
     std::vector<LineaNombre> lineas;
     std::string_view resto = texto;
     for (int numero = 1; !resto.empty(); ++numero) {

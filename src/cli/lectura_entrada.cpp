@@ -24,6 +24,27 @@ bool esInformativo(const trazalia::Aviso& aviso) {
     return aviso.tipo == trazalia::Aviso::Tipo::Informacion;
 }
 
+trazalia::FormaLectura formaLectura(const Opciones& opciones) {
+    return {opciones.formato, opciones.comaDecimal};
+}
+
+std::string opcionesDe(const trazalia::FormaLectura& forma) {
+    return "--formato \"" + forma.formato + "\"" + (forma.comaDecimal ? " --coma-decimal" : "");
+}
+
+// The window asks the user; a script is told what to repeat the call with.
+std::string textoPropuesta(const trazalia::PropuestaLectura& propuesta) {
+    const std::string hallado = propuesta.hallado.empty() ? "" : propuesta.hallado + " ";
+    if (propuesta.formas.size() == 1)
+        return hallado + "El fichero se lee bien con el formato " +
+               trazalia::describirForma(propuesta.formas.front()) + ". Repita con " +
+               opcionesDe(propuesta.formas.front().forma) + " o con --formato auto.";
+    std::string texto = hallado + "El fichero se lee bien con varios formatos:";
+    for (const trazalia::FormaEncontrada& forma : propuesta.formas)
+        texto += " " + trazalia::describirForma(forma) + " (" + opcionesDe(forma.forma) + ");";
+    return texto + " indique cuál con --formato.";
+}
+
 // Messages that only inform are told and the input goes on; any other fails it. A drawing
 // without the layer sought says how to name another.
 bool informarLectura(const trazalia::ResultadoLecturaDxf& resultado,
@@ -36,6 +57,10 @@ bool informarLectura(const trazalia::ResultadoLecturaDxf& resultado,
     if (completo && resultado.leido)
         return true;
     const CodigoSalida codigo = codigoFallo(ruta);
+    if (resultado.propuesta) {
+        informe.fallar(codigo, textoPropuesta(*resultado.propuesta));
+        return false;
+    }
     for (const trazalia::Aviso& aviso : resultado.avisos)
         if (!esInformativo(aviso))
             informe.fallar(codigo, aviso.texto);
@@ -67,9 +92,9 @@ bool leerEntrada(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::pa
         return true;
     }
     conjunto.vaciarConjunto();
-    return informarLectura(
-        trazalia::leerParcelasFichero(conjunto, ruta, tipo, opciones.formato, false, opciones.capa),
-        ruta, "--capa", informe);
+    return informarLectura(trazalia::leerParcelasFichero(
+                               conjunto, ruta, tipo, formaLectura(opciones), false, opciones.capa),
+                           ruta, "--capa", informe);
 }
 
 bool leerIslas(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
@@ -79,7 +104,7 @@ bool leerIslas(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::path
         return false;
     }
     const std::string tipo = tipoDeExtension(ruta) == "DXF" ? "DXF" : "TXT";
-    return informarLectura(
-        trazalia::leerIslasFichero(conjunto, ruta, tipo, opciones.formato, opciones.capaIslas),
-        ruta, "--capa-islas", informe);
+    return informarLectura(trazalia::leerIslasFichero(conjunto, ruta, tipo, formaLectura(opciones),
+                                                      opciones.capaIslas),
+                           ruta, "--capa-islas", informe);
 }

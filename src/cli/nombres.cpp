@@ -1,9 +1,9 @@
 #include "nombres.h"
 
 #include "fichero_nombres.h"
-#include "texto_utf8.h"
 
 #include "model/identificador.h"
+#include "model/texto_utf8.h"
 
 #include <algorithm>
 #include <set>
@@ -44,7 +44,7 @@ bool Nombrador::nombrar(int parcela, const NombreParcela& nombre, const std::str
         return false;
     }
     if (!nombre.referencia) {
-        const auto caracteres = caracteresUtf8(nombre.texto);
+        const auto caracteres = trazalia::caracteresUtf8(nombre.texto);
         if (!caracteres ||
             std::ranges::any_of(*caracteres, trazalia::esCaracterProhibidoIdentificativo)) {
             informe_.fallar(rechazo,

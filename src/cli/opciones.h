@@ -40,7 +40,9 @@ struct Opciones {
     std::optional<std::string> salida; // -o: a file for one input, else a folder
 
     std::optional<std::string> tipo;  // "TXT", "DXF" or "RGA"; else from each extension
-    std::string formato = "N X Y .."; // the layout list's entry, as the window starts with
+    std::string formato = "N X Y .."; // the layout list's entry, as the window starts with; or
+                                      // "auto", the layout that reads the file
+    bool comaDecimal = false;         // point files written with a decimal comma and ';'
     std::optional<std::string> formatoSalida;
     std::optional<std::string> islas;
     std::string capa = "Parcela";   // the drawing's layer of parcels

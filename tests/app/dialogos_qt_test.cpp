@@ -1,6 +1,7 @@
 #include "plataforma/dialogos_qt.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +34,25 @@ void responderCaja(CajaVista& vista, QMessageBox::StandardButton boton) {
     });
 }
 
+// Waits for the list box, notes its title, text and entries, and picks `elegida` (Escape when
+// it is empty).
+void responderLista(CajaVista& vista, QStringList& vistas, QString elegida) {
+    QTimer::singleShot(10, [&vista, &vistas, elegida] {
+        auto* dialogo = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialogo)
+            return responderLista(vista, vistas, elegida);
+        vista.titulo = dialogo->windowTitle();
+        vista.texto = dialogo->labelText();
+        vistas = dialogo->comboBoxItems();
+        if (elegida.isEmpty()) {
+            QTest::keyClick(dialogo, Qt::Key_Escape);
+            return;
+        }
+        dialogo->setTextValue(elegida);
+        dialogo->accept();
+    });
+}
+
 } // namespace
 
 class DialogosQtTest : public QObject {
@@ -41,6 +61,7 @@ class DialogosQtTest : public QObject {
 private slots:
     void mensaje_muestraYResponde_data();
     void mensaje_muestraYResponde();
+    void elegir_muestraLaListaYDaLaPosicion();
 };
 
 void DialogosQtTest::mensaje_muestraYResponde_data() {
@@ -101,6 +122,24 @@ void DialogosQtTest::mensaje_muestraYResponde() {
     QCOMPARE(int(vista.icono), iconoVisto);
     QCOMPARE(int(vista.botones), botonesVistos);
     QCOMPARE(dada, respuesta);
+}
+
+void DialogosQtTest::elegir_muestraLaListaYDaLaPosicion() {
+    const QStringList opciones{QStringLiteral("«X Y ..»: 3 puntos"),
+                               QStringLiteral("«N X Y ..»: 3 puntos")};
+    DialogosQt qt;
+    Dialogos& dialogos = qt;
+    for (const int elegida : {1, -1}) {
+        CajaVista vista;
+        QStringList vistas;
+        responderLista(vista, vistas, opciones.value(elegida));
+        const std::optional<int> dada =
+            dialogos.elegir(QStringLiteral("¿Con cuál lo importa?"), QString(), opciones);
+        QCOMPARE(vista.titulo, QStringLiteral("Trazalia"));
+        QCOMPARE(vista.texto, QStringLiteral("¿Con cuál lo importa?"));
+        QCOMPARE(vistas, opciones);
+        QCOMPARE(dada, elegida < 0 ? std::nullopt : std::optional<int>(elegida));
+    }
 }
 
 QTEST_MAIN(DialogosQtTest)

@@ -14,6 +14,17 @@ constexpr const char* REFERENCIA = "9872023VH5797S";
 // A point file of two points: no drawing of it has a parcel to show.
 constexpr const char* DOS_PUNTOS = "1 440000 4474000\r\n2 440010 4474000\r\n";
 
+// Point files that the default layout "N X Y .." does not read.
+constexpr const char* OGR_CSV = "X,Y,Z,C\r\n458271.878,4437119.502,590.25,ESQ\r\n"
+                                "458280.053,4437086.812,591.25,MURO\r\n"
+                                "458323.716,4437089.269,592.25,\"12\"\r\n";
+constexpr const char* HOJA_DE_CALCULO = "Punto;X;Y\r\n1;441143,768;4090054,38\r\n"
+                                        "2;441150,1;4090060,2\r\n3;441160,5;4090050,9\r\n";
+constexpr const char* CAMBIO_DE_ESTACION =
+    "P1 441143.768 4090054.38\r\nP2 441150.1 4090060.2\r\n-- cambio de estación --\r\n"
+    "P3 441160.5 4090050.9\r\n";
+constexpr const char* LOCALES_TABULADOS = "1\t1250.5\t2380.25\r\n2\t1262.75\t2391\r\n";
+
 struct CasoFallo {
     const char* nombre;
     std::vector<std::string> argumentos; // "{f}" is the copied fixture, "{d}" the test's folder
@@ -159,6 +170,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "puntos/xy_5000.txt",
                   4,
                   "Número de puntos excesivos en la parcela"},
+        CasoFallo{"formato_que_no_lee",
+                  {"gml", "--referencia", REFERENCIA, "{f}"},
+                  "ogr.txt",
+                  4,
+                  "ogr.txt: El formato «N X Y ..» no encuentra ningún punto en el fichero; su "
+                  "primera línea es «X,Y,Z,C». El fichero se lee bien con el formato «X,Y,Z,C»: 3 "
+                  "puntos, 1 línea de cabecera saltada. Repita con --formato \"X,Y,Z,C\" o con "
+                  "--formato auto.\n",
+                  OGR_CSV},
+        CasoFallo{"coma_decimal_sin_decirlo",
+                  {"gml", "--referencia", REFERENCIA, "--formato", "N,X,Y", "{f}"},
+                  "hoja.txt",
+                  4,
+                  "Repita con --formato \"N,X,Y\" --coma-decimal o con --formato auto.\n",
+                  HOJA_DE_CALCULO},
+        CasoFallo{"linea_que_no_es_punto",
+                  {"gml", "--referencia", REFERENCIA, "--formato", "auto", "{f}"},
+                  "estacion.txt",
+                  4,
+                  "(línea 3: «-- cambio de estación --»). El fichero no se ha importado.\n",
+                  CAMBIO_DE_ESTACION},
+        CasoFallo{"automatico_sin_un_formato_mejor",
+                  {"gml", "--referencia", REFERENCIA, "--formato", "auto", "{f}"},
+                  "locales.txt",
+                  4,
+                  "locales.txt: El fichero se lee bien con varios formatos: «X Y ..»: 2 puntos, "
+                  "campos separados por tabuladores (--formato \"X Y ..\"); «Y X ..»: 2 puntos, "
+                  "campos separados por tabuladores (--formato \"Y X ..\"); «N X Y ..»: 2 "
+                  "puntos, campos separados por tabuladores (--formato \"N X Y ..\"); «N Y X "
+                  "..»: 2 puntos, campos separados por tabuladores (--formato \"N Y X ..\"); "
+                  "indique cuál con --formato.\n",
+                  LOCALES_TABULADOS},
         CasoFallo{"proyecto_que_no_lo_es",
                   {"rga", "--tipo", "RGA", "{f}", "-o", "{d}/p.Rga"},
                   "puntos/nxy_cr.txt",
@@ -225,10 +268,10 @@ TEST(Lote, LasDemasEntradasSeConvierten) {
     const Conversion conversion =
         convertir({"gml", "--referencia", REFERENCIA, fixture("puntos/nxy_cr.txt").string(),
                    (carpeta / "nada.txt").string(), fixture("dxf_reales/capas.dxf").string(),
-                   fixture("puntos/nyx_crlf.txt").string(), "-o", (carpeta / "salida").string()});
+                   fixture("puntos/nxy_cp1252.txt").string(), "-o", (carpeta / "salida").string()});
     EXPECT_EQ(conversion.estado, 3);
     EXPECT_EQ(ficherosEn(carpeta / "salida"),
-              (std::vector<std::string>{"nxy_cr.Gml", "nyx_crlf.Gml"}));
+              (std::vector<std::string>{"nxy_cp1252.Gml", "nxy_cr.Gml"}));
     EXPECT_THAT(conversion.errores, HasSubstr("nada.txt: El fichero no existe"));
     EXPECT_THAT(conversion.errores, HasSubstr("capas.dxf: Indique con --capa la capa"));
 }

@@ -123,13 +123,16 @@ TEST(GmlParcelas, SuperficieDeclaradaLejanaAvisaYSeEscribe) {
     EXPECT_THAT(bytesDe(carpeta / "f.gml"), HasSubstr(R"(<cp:areaValue uom="m2">4000<)"));
 }
 
+// --formato auto reads each input in the layout that reads it.
 TEST(GmlParcelas, VariasEntradasUnaSalidaCadaUnaEnLaCarpeta) {
     const CarpetaPrueba carpeta;
     const Conversion conversion =
         convertir({"gml", "--referencia", "9872023VH5797S", fixture("puntos/nxy_cr.txt").string(),
-                   fixture("puntos/nyx_crlf.txt").string(), "--formato", "N X Y ..", "-o",
+                   fixture("puntos/nyx_crlf.txt").string(), "--formato", "auto", "-o",
                    (carpeta / "gml").string()});
     EXPECT_EQ(conversion.estado, 0) << conversion.errores;
+    EXPECT_THAT(conversion.errores,
+                HasSubstr("nyx_crlf.txt: Aviso: Se ha leído con el formato «N Y X ..».\n"));
     EXPECT_EQ(ficherosEn(carpeta / "gml"),
               (std::vector<std::string>{"nxy_cr.Gml", "nyx_crlf.Gml"}));
     esperarValido(carpeta / "gml" / "nxy_cr.Gml");

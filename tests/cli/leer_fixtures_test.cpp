@@ -2,6 +2,7 @@
 // expected result says the import holds: messages, parcels, points, areas and their labels.
 #include "support/conversor.h"
 #include "support/fixture_esperada.h"
+#include "support/fixtures_puntos_cambiadas.h"
 
 #include "model/numeros.h"
 
@@ -41,9 +42,30 @@ void compararArea(const Json& area, const Json& parcela, const Variante& variant
     }
 }
 
-// Without messages the input converts; with them it was refused or not read whole.
-int estadoEsperado(const Json& mensajes) {
-    return mensajes.lista.empty() ? 0 : 4;
+struct Esperado {
+    std::vector<std::string> mensajes;
+    int estado;
+};
+
+// Without messages the input converts; with them it was refused or not read whole. Where the
+// reading rules change a point fixture's result, messages that only inform come as "Aviso: ..."
+// and leave the input converted.
+Esperado resultadoEsperado(const Json& fixture) {
+    const std::string fichero = std::filesystem::path(fixture["file"].texto).filename();
+    const CambioFixturePuntos* cambio = cambioFixturePuntos(fichero);
+    if (!cambio) {
+        const auto mensajes = textos(fixture["import"]["messages"]);
+        return {mensajes, mensajes.empty() ? 0 : 4};
+    }
+    Esperado esperado{{}, cambio->propuesta ? 4 : 0};
+    for (const Aviso& aviso : cambio->avisos) {
+        const bool informa = aviso.tipo == Aviso::Tipo::Informacion;
+        esperado.mensajes.push_back((informa ? "Aviso: " : "") + aviso.texto);
+        esperado.estado = informa ? esperado.estado : 4;
+    }
+    if (cambio->propuesta)
+        esperado.mensajes.push_back(cambio->mensajeConversor);
+    return esperado;
 }
 
 std::vector<std::string> argumentosLectura(const Json& fixture, const Variante& variante) {
@@ -62,18 +84,22 @@ TEST_P(LeerFixtures, MuestraLoQueGuardaLaImportacion) {
         GTEST_SKIP() << "leído ahora como muestra el dibujo";
     const Json fixture = leerEsperado(GetParam());
     const Json& esperado = fixture["import"];
+    const Esperado resultado = resultadoEsperado(fixture);
+    std::vector<Json> parcelas = esperado["parcels"].lista;
+    if (fixture.buscar("layout"))
+        parcelas.front() = parcelaEsperada(fixture);
     for (const Variante& variante : VARIANTES) {
         SCOPED_TRACE(std::string("decimales ") + variante.decimales);
         auto argumentos = argumentosLectura(fixture, variante);
         argumentos.push_back(prueba::fixture(fixture["file"].texto).string());
         const Conversion conversion = convertir(argumentos);
-        EXPECT_EQ(conversion.estado, estadoEsperado(esperado["messages"])) << conversion.errores;
+        EXPECT_EQ(conversion.estado, resultado.estado) << conversion.errores;
         const Json leido = leerJson(conversion.salida);
-        EXPECT_EQ(textos(leido["mensajes"]), textos(esperado["messages"]));
+        EXPECT_EQ(textos(leido["mensajes"]), resultado.mensajes);
         EXPECT_EQ(leido["NumParcelas"].numero, esperado["num_parcelas"].numero);
         EXPECT_EQ(leido["ParcelaActual"].numero, esperado["parcela_actual"].numero);
-        ASSERT_EQ(leido["parcelas"].lista.size(), esperado["parcels"].lista.size());
-        for (const Json& parcela : esperado["parcels"].lista) {
+        ASSERT_EQ(leido["parcelas"].lista.size(), parcelas.size());
+        for (const Json& parcela : parcelas) {
             const auto indice = static_cast<std::size_t>(parcela["index"].numero);
             SCOPED_TRACE("parcela " + std::to_string(indice));
             const Json& mostrada = leido["parcelas"][indice - 1];

@@ -459,7 +459,7 @@ TEST_F(FicheroPuntosEnDisco, SeLeeDeNuevoConLosMismosPuntos) {
             const fs::path ruta = carpeta_ / "ida-y-vuelta.Txt";
             ASSERT_TRUE(escribirFicheroPuntos(ruta, ficheroPuntos(caso.parcela, formato)).escrito);
             ConjuntoParcelas leido;
-            ASSERT_TRUE(leerPuntosTexto(leido, ruta, formato, ModoLectura::Normal).leido);
+            ASSERT_TRUE(leerPuntosTexto(leido, ruta, {formato}, ModoLectura::Normal).leido);
             const Puntos& puntos = leido.actual().puntos;
             ASSERT_EQ(puntos.size(), escritos.size());
             const bool blancos = std::string_view(formato) == "N X Y ..";

@@ -1,5 +1,7 @@
 #include "import/lector_puntos.h"
 #include "support/fixture_esperada.h"
+#include "support/fixtures_puntos_cambiadas.h"
+#include "support/lectura_puntos.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,21 @@ const std::filesystem::path CARPETA = std::filesystem::path(TRAZALIA_FIXTURES) /
 ResultadoLectura importarDibujo(ConjuntoParcelas& conjunto, const std::string& fichero,
                                 const std::string& formato) {
     conjunto.vaciarConjunto();
-    return leerPuntosTexto(conjunto, CARPETA / fichero, formato, ModoLectura::Normal);
+    return leerPuntosTexto(conjunto, CARPETA / fichero, {formato}, ModoLectura::Normal);
+}
+
+// A fixture whose result the reading rules change is compared with its change (see
+// fixtures_puntos_cambiadas.cpp), every other one with its generated expectation.
+void compararMensajes(const ResultadoLectura& resultado, const Json& fixture,
+                      const std::string& fichero) {
+    if (const prueba::CambioFixturePuntos* cambio = prueba::cambioFixturePuntos(fichero)) {
+        SCOPED_TRACE(cambio->motivo);
+        EXPECT_EQ(resultado.avisos, cambio->avisos);
+        EXPECT_EQ(resultado.propuesta, cambio->propuesta);
+        return;
+    }
+    EXPECT_EQ(textos(resultado.avisos), textos(fixture["import"]["messages"]));
+    EXPECT_FALSE(resultado.propuesta);
 }
 
 void compararImportacion(const Json& fixture) {
@@ -28,11 +44,11 @@ void compararImportacion(const Json& fixture) {
     const std::string fichero = std::filesystem::path(fixture["file"].texto).filename();
     ConjuntoParcelas conjunto;
     const ResultadoLectura resultado = importarDibujo(conjunto, fichero, fixture["layout"].texto);
-    EXPECT_EQ(textos(resultado.avisos), textos(esperado["messages"]));
+    compararMensajes(resultado, fixture, fichero);
     EXPECT_EQ(conjunto.NumParcelas, esperado["num_parcelas"].numero);
     EXPECT_EQ(conjunto.ParcelaActual, esperado["parcela_actual"].numero);
-    const Json& parcela = esperado["parcels"][0];
     ASSERT_EQ(esperado["parcels"].lista.size(), 1u);
+    const Json parcela = prueba::parcelaEsperada(fixture);
     compararAnillo(parcela, conjunto.parcela(static_cast<int>(parcela["index"].numero)).puntos);
 }
 
@@ -49,7 +65,7 @@ void compararIslas(const Json& fixture) {
     conjunto.ParcelaActual = static_cast<std::int16_t>(esperado["target_parcel"].numero);
     const std::string fichero = std::filesystem::path(fixture["file"].texto).filename();
     const ResultadoLectura resultado =
-        leerPuntosTexto(conjunto, CARPETA / fichero, fixture["layout"].texto, ModoLectura::Isla);
+        leerPuntosTexto(conjunto, CARPETA / fichero, {fixture["layout"].texto}, ModoLectura::Isla);
     EXPECT_EQ(textos(resultado.avisos), textos(esperado["messages"]));
     const Parcela& actual = conjunto.actual();
     ASSERT_EQ(actual.islas.size(), esperado["num_islands"].numero);
@@ -63,6 +79,12 @@ void compararIslas(const Json& fixture) {
         compararAnillo(isla, std::vector<Punto>(
                                  desde, desde + static_cast<long>(leida.fin - leida.inicio + 1)));
     }
+}
+
+TEST(FixturesPuntos, CadaCambioNombraUnaFixture) {
+    for (const prueba::CambioFixturePuntos& cambio : prueba::cambiosFixturesPuntos())
+        EXPECT_TRUE(std::filesystem::exists(CARPETA / (cambio.fichero + ".json")))
+            << cambio.fichero;
 }
 
 TEST(FixturesPuntos, CadaFicheroSeLeeComoDiceSuResultado) {

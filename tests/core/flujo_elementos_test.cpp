@@ -68,5 +68,55 @@ TEST(FlujoElementos, LasComillasEncierranComasYSaltos) {
         EXPECT_EQ(todosLosElementos(caso.texto), caso.esperado) << caso.texto;
 }
 
+// Files written with a decimal comma separate their items with ';'.
+TEST(FlujoElementos, ElSeparadorPuedeSerPuntoYComa) {
+    FlujoElementos flujo("\"P 1; norte\";441143,768; 4090054,38\r\n2;", ';');
+    std::vector<std::string> elementos;
+    while (const auto elemento = flujo.siguiente())
+        elementos.emplace_back(*elemento);
+    EXPECT_EQ(elementos, (std::vector<std::string>{"P 1; norte", "441143,768", "4090054,38", "2"}));
+}
+
+// Where each item starts, and whether it is the first of its line, as the point reader needs
+// them to name lines and to tell points that stand alone on theirs.
+TEST(FlujoElementos, SabeDondeEmpiezaCadaElementoYSiAbreSuLinea) {
+    const std::string_view texto = "a,b\r\n  c\n\"d\ne\",f\r\rg";
+    const struct {
+        const char* elemento;
+        std::size_t inicio;
+        bool primero;
+    } esperados[] = {{"a", 0, true},    {"b", 2, false},  {"c", 7, true},
+                     {"d\ne", 9, true}, {"f", 15, false}, {"g", 18, true}};
+    FlujoElementos flujo(texto);
+    for (const auto& esperado : esperados) {
+        const auto elemento = flujo.siguiente();
+        ASSERT_TRUE(elemento);
+        EXPECT_EQ(*elemento, esperado.elemento);
+        EXPECT_EQ(flujo.inicioUltimo(), esperado.inicio) << esperado.elemento;
+        EXPECT_EQ(flujo.primeroDeLinea(), esperado.primero) << esperado.elemento;
+    }
+}
+
+// A header is skipped whole, from wherever the reading stands: still on its line, or already on
+// the next one when the header was shorter than a point.
+TEST(FlujoElementos, SaltarLineaSigueEnLaSiguiente) {
+    FlujoElementos enLaLinea("X,Y,Z,C\r\n1,2");
+    enLaLinea.siguiente();
+    enLaLinea.saltarLinea(enLaLinea.inicioUltimo());
+    EXPECT_EQ(enLaLinea.siguiente(), "1");
+    EXPECT_TRUE(enLaLinea.primeroDeLinea());
+
+    FlujoElementos pasada("X,Y\n1,2,3\n4");
+    for (int k = 0; k < 3; ++k)
+        pasada.siguiente();
+    pasada.saltarLinea(0);
+    EXPECT_EQ(pasada.siguiente(), "1");
+
+    FlujoElementos ultima("a b c");
+    ultima.siguiente();
+    ultima.saltarLinea(0);
+    EXPECT_TRUE(ultima.terminado());
+}
+
 } // namespace
 } // namespace trazalia

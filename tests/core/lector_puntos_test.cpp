@@ -1,37 +1,19 @@
-#include "import/lector_puntos.h"
-
-#include "model/numeros.h"
+#include "support/lectura_puntos.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace trazalia {
-
-// Failures show the texts rather than bytes, and coordinates with every decimal they hold.
-static void PrintTo(const Punto& p, std::ostream* os) {
-    *os << "{\"" << p.numero << "\", " << textoExacto(p.x) << ", " << textoExacto(p.y) << "}";
-}
-static void PrintTo(const Aviso& a, std::ostream* os) {
-    *os << "{\"" << a.texto << "\", \"" << a.titulo << "\"}";
-}
-static void PrintTo(const Isla& i, std::ostream* os) {
-    *os << "{" << i.inicio << ", " << i.fin << ", \"" << i.referencia << "\"}";
-}
-static void PrintTo(const Parcela& p, std::ostream* os) {
-    *os << p.puntos.size() << " puntos, " << p.islas.size() << " islas, " << p.puntosIslas.size()
-        << " puntos de islas, inicioCargados " << p.inicioCargados;
-}
-
 namespace {
 
-using Puntos = std::vector<Punto>;
+using prueba::Puntos;
 
 const Aviso PUNTOS_EXCESIVOS{AVISO_PUNTOS_EXCESIVOS, "", Aviso::Tipo::Normal};
 
@@ -40,14 +22,20 @@ const char* const FORMATOS[] = {"X Y ..", "Y X ..",  "N X Y ..", "N Y X ..", "X,
 
 ResultadoLectura leer(ConjuntoParcelas& conjunto, std::string_view contenido,
                       std::string_view formato, ModoLectura modo = ModoLectura::Normal) {
-    return leerPuntosTextoDeContenido(conjunto, contenido, formato, modo);
+    return prueba::leer(conjunto, contenido, {std::string(formato)}, modo);
 }
 
+bool informa(const Aviso& aviso) {
+    return aviso.tipo == Aviso::Tipo::Informacion;
+}
+
+// The points of a read that went through; messages that only inform (coordinates that cannot be
+// UTM, in these small examples) are allowed.
 Puntos puntosLeidos(std::string_view contenido, std::string_view formato) {
     ConjuntoParcelas conjunto;
     const ResultadoLectura resultado = leer(conjunto, contenido, formato);
-    EXPECT_TRUE(resultado.leido);
-    EXPECT_TRUE(resultado.avisos.empty());
+    EXPECT_TRUE(resultado.leido) << contenido;
+    EXPECT_TRUE(std::ranges::all_of(resultado.avisos, informa)) << contenido;
     return conjunto.actual().puntos;
 }
 
@@ -60,16 +48,33 @@ Puntos numerados(int cantidad) {
     return puntos;
 }
 
-// A file of that many points in that layout, one point a line.
+double este(int k) {
+    return 440000 + k;
+}
+double norte(int k) {
+    return 4470000 + 2 * k;
+}
+
+// A file of that many points in that layout, one point a line: labels k, X 440000 + k, Y
+// 4470000 + 2k in the layout's order, and a height where the layout has more fields.
 std::string fichero(std::string_view formato, int puntos) {
     const bool blancos = formato.find(',') == std::string_view::npos;
+    const bool conNumero = formato[0] == 'N';
     const std::size_t campos =
-        blancos ? (formato[0] == 'N' ? 3 : 2)
+        blancos ? (conNumero ? 3 : 2)
                 : static_cast<std::size_t>(std::count(formato.begin(), formato.end(), ',') + 1);
     std::string texto;
     for (int k = 1; k <= puntos; ++k) {
+        std::vector<std::string> valores{std::to_string(static_cast<int>(este(k))),
+                                         std::to_string(static_cast<int>(norte(k)))};
+        if (formato.find("Y X") != std::string_view::npos)
+            std::swap(valores[0], valores[1]);
+        if (conNumero)
+            valores.insert(valores.begin(), std::to_string(k));
+        while (valores.size() < campos)
+            valores.push_back("600");
         for (std::size_t c = 0; c < campos; ++c)
-            texto += (c > 0 ? (blancos ? " " : ",") : "") + std::to_string(k * 10 + c);
+            texto += (c > 0 ? (blancos ? " " : ",") : "") + valores[c];
         texto += "\r\n";
     }
     return texto;
@@ -114,28 +119,15 @@ TEST(LectorPuntos, ReglasDeLineasYCampos) {
         {"X Y ..", "4.409850125E5 2.5D-1\r\n", {{" 1", 440985.0125, 0.25}}},
         // A comma ends the item: the line gives two points.
         {"X Y ..", "1 2,3 4\r\n", {{" 1", 1, 2}, {" 2", 3, 4}}},
-        // Only the space separates tokens, and valorNumerico skips the tab.
-        {"X Y ..", "1\t5 2\r\n", {{" 1", 15, 2}}},
-        // Missing fields are empty: coordinates become 0, a label stays empty.
-        {"X Y ..", "7\r\n", {{" 1", 7, 0}}},
-        {"N X Y ..", "P1\r\nP2 5\r\n", {{"P1", 0, 0}, {" P2", 5, 0}}},
-        {"N X Y ..", "\"\"\r\nP2 1 2\r\n", {{"", 0, 0}, {"P2", 1, 2}}},
-        // A point cut short by the end of the file still counts.
-        {"N,X,Y", "A,1,2,B", {{"A", 1, 2}, {"B", 0, 0}}},
-        {"X,Y", "abc,1e3", {{"1", 0, 1000}}},
+        // A tab separates tokens as a space does (it used to stay inside the token: 15).
+        {"X Y ..", "1\t5 2\r\n", {{" 1", 1, 5}}},
+        // Blanks around a quoted or comma-separated coordinate do not spoil it.
+        {"X,Y", "\" 1.5 \", 2 \r\n", {{"1", 1.5, 2}}},
         {"X Y ..", "", {}},
         {"X,Y", "\r\n  \r\n", {}},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(puntosLeidos(caso.contenido, caso.formato), caso.esperado) << caso.contenido;
-}
-
-TEST(LectorPuntos, LasEtiquetasPasanDeWindows1252AUtf8) {
-    EXPECT_EQ(puntosLeidos("Moj\xF3n\xBA"
-                           "1 1 2\r\nSe\xF1"
-                           "al 3 4",
-                           "N X Y .."),
-              (Puntos{{"Mojónº1", 1, 2}, {" Señal", 3, 4}}));
 }
 
 TEST(LectorPuntos, UnNombreDeFormatoAjenoNoLeeNada) {
@@ -177,8 +169,8 @@ TEST(LectorPuntos, CargarAnadeTrasElUltimoPunto) {
     ASSERT_EQ(parcela.puntos.size(), 35u);
     EXPECT_EQ(parcela.inicioCargados, 26);
     EXPECT_EQ(parcela.puntos[24], numerados(25)[24]);
-    EXPECT_EQ(parcela.puntos[25], (Punto{" 26", 10, 11}));
-    EXPECT_EQ(parcela.puntos[34], (Punto{" 35", 100, 101}));
+    EXPECT_EQ(parcela.puntos[25], (Punto{" 26", este(1), norte(1)}));
+    EXPECT_EQ(parcela.puntos[34], (Punto{" 35", este(10), norte(10)}));
 }
 
 TEST(LectorPuntos, CargarEnUnaParcelaSinPuntosEsUnaLecturaCorriente) {
@@ -209,7 +201,8 @@ TEST(LectorPuntos, SinMezclaLosPuntosSustituyenAlContorno) {
     conjunto.actual().puntos = numerados(25);
     conjunto.actual().inicioCargados = 4;
     ASSERT_TRUE(leer(conjunto, fichero("N,X,Y", 2), "N,X,Y").leido);
-    EXPECT_EQ(conjunto.actual().puntos, (Puntos{{"10", 11, 12}, {"20", 21, 22}}));
+    EXPECT_EQ(conjunto.actual().puntos,
+              (Puntos{{"1", este(1), norte(1)}, {"2", este(2), norte(2)}}));
     EXPECT_EQ(conjunto.actual().inicioCargados, 4);
 }
 
@@ -297,7 +290,7 @@ protected:
     void esperarRechazo(const std::filesystem::path& ruta, const Aviso& aviso) {
         ConjuntoParcelas conjunto;
         conjunto.actual().puntos = numerados(5);
-        const auto resultado = leerPuntosTexto(conjunto, ruta, "X Y ..", ModoLectura::Mezcla);
+        const auto resultado = leerPuntosTexto(conjunto, ruta, {"X Y .."}, ModoLectura::Mezcla);
         EXPECT_EQ(resultado.avisos, std::vector<Aviso>{aviso});
         EXPECT_FALSE(resultado.leido);
         EXPECT_EQ(conjunto.actual().puntos, numerados(5));
@@ -316,7 +309,7 @@ protected:
 TEST_F(LectorPuntosFichero, LeeElFichero) {
     ConjuntoParcelas conjunto;
     const auto ruta = escribir("puntos.txt", "1 2\r\n3 4\r\n");
-    ASSERT_TRUE(leerPuntosTexto(conjunto, ruta, "X Y ..", ModoLectura::Normal).leido);
+    ASSERT_TRUE(leerPuntosTexto(conjunto, ruta, {"X Y .."}, ModoLectura::Normal).leido);
     EXPECT_EQ(conjunto.actual().puntos, (Puntos{{" 1", 1, 2}, {" 2", 3, 4}}));
 }
 
@@ -340,7 +333,8 @@ TEST_F(LectorPuntosFichero, UnFicheroSinPermisoNoSeLee) {
     esperarRechazo(ruta, noSeLee("cerrado.txt"));
 }
 
-// Whatever the bytes, the reader ends, within its limits, without a message of its own.
+// Whatever the bytes, the reader ends within its limits; what it does not read leaves the
+// document as it was, with one reason or with the ways that would read it.
 TEST(LectorPuntos, BytesCualesquieraNoLoRompen) {
     std::mt19937 azar(2201);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -348,21 +342,27 @@ TEST(LectorPuntos, BytesCualesquieraNoLoRompen) {
         std::string contenido(static_cast<std::size_t>(ronda * 97), '\0');
         for (char& c : contenido)
             c = static_cast<char>(byte(azar));
-        for (const char* formato : FORMATOS) {
+        for (const std::string_view formato : FORMATOS) {
             for (const ModoLectura modo : {ModoLectura::Normal, ModoLectura::Isla}) {
+                SCOPED_TRACE(std::string(formato) + " " + std::to_string(ronda));
                 ConjuntoParcelas conjunto;
                 const auto resultado = leer(conjunto, contenido, formato, modo);
-                EXPECT_TRUE(resultado.leido) << formato << " " << ronda;
                 EXPECT_LE(conjunto.actual().puntos.size() + conjunto.actual().puntosIslas.size(),
                           5000u);
+                if (resultado.leido) {
+                    EXPECT_TRUE(std::ranges::all_of(resultado.avisos, informa));
+                    continue;
+                }
+                EXPECT_EQ(conjunto.actual(), ConjuntoParcelas().actual());
+                EXPECT_NE(resultado.avisos.size() == 1, resultado.propuesta.has_value());
             }
         }
     }
 }
 
-// A 50 MB line takes one pass: one item for a blank layout, and the point limit soon stops a
-// comma layout.
-TEST(LectorPuntos, UnaLineaEnormeSeLeeDeUnaPasada) {
+// A 50 MB line is looked at a bounded number of times, once or twice for each way of reading,
+// and the message shows only its start.
+TEST(LectorPuntos, UnaLineaEnormeSeLeeSinVolverAtras) {
     const std::size_t tamano = 50u << 20;
     std::string blancos;
     blancos.reserve(tamano);
@@ -370,12 +370,15 @@ TEST(LectorPuntos, UnaLineaEnormeSeLeeDeUnaPasada) {
         blancos += "12 34 ";
     EXPECT_EQ(puntosLeidos(blancos, "N X Y .."), (Puntos{{"12", 34, 12}}));
 
-    std::string comas(tamano, ',');
-    ConjuntoParcelas conjunto;
-    EXPECT_EQ(leer(conjunto, comas, "X,Y").avisos, std::vector<Aviso>{PUNTOS_EXCESIVOS});
-
-    std::string cifras(tamano, '7');
-    EXPECT_EQ(puntosLeidos(cifras, "X,Y"), (Puntos{{"1", 0, 0}}));
+    for (const char c : {',', '7'}) {
+        ConjuntoParcelas conjunto;
+        const ResultadoLectura resultado = leer(conjunto, std::string(tamano, c), "X,Y");
+        EXPECT_EQ(resultado.avisos,
+                  std::vector<Aviso>{prueba::rechaza(
+                      "El formato «X,Y» no encuentra ningún punto en el fichero; su primera línea "
+                      "es «" +
+                      std::string(80, c) + "…». El fichero no se ha importado.")});
+    }
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST(RedondeoUnico, DeUnFicheroDePuntosYDeUnDibujoAlGmlDeDosDecimales) {
     const std::function<ConjuntoParcelas(const Caso&)> lecturas[] = {
         [](const Caso& c) {
             ConjuntoParcelas conjunto;
-            EXPECT_TRUE(leerPuntosTextoDeContenido(conjunto, ficheroDePuntos(c), "N X Y ..",
+            EXPECT_TRUE(leerPuntosTextoDeContenido(conjunto, ficheroDePuntos(c), {"N X Y .."},
                                                    ModoLectura::Normal)
                             .leido);
             return conjunto;

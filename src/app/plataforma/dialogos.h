@@ -40,10 +40,10 @@ public:
     // An input box; Cancel gives an empty text.
     virtual QString entrada(const QString& texto, const QString& titulo = {},
                             const QString& valorInicial = {}) = 0;
-    // A list to pick one entry from, the first one offered; its position, or nothing when the
-    // user cancels.
-    virtual std::optional<int> elegir(const QString& texto, const QStringList& opciones,
-                                      const QString& titulo = {}) = 0;
+    // A list to pick one entry from, the first one shown; the entry's position, or nothing when
+    // the user cancels.
+    virtual std::optional<int> elegir(const QString& texto, const QString& titulo,
+                                      const QStringList& opciones) = 0;
     // Open and save dialogs; nothing when the user cancels.
     virtual std::optional<QString> abrirFichero(const PeticionFichero& peticion) = 0;
     virtual std::optional<QString> guardarFichero(const PeticionFichero& peticion) = 0;

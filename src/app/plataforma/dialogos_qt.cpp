@@ -78,8 +78,8 @@ QString DialogosQt::entrada(const QString& texto, const QString& titulo,
     return aceptado ? escrito : QString();
 }
 
-std::optional<int> DialogosQt::elegir(const QString& texto, const QStringList& opciones,
-                                      const QString& titulo) {
+std::optional<int> DialogosQt::elegir(const QString& texto, const QString& titulo,
+                                      const QStringList& opciones) {
     bool aceptado = false;
     const QString elegida =
         QInputDialog::getItem(padre(), tituloDialogo(titulo), texto, opciones, 0, false, &aceptado);

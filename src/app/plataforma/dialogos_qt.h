@@ -15,10 +15,10 @@ public:
 
     Respuesta mensaje(const QString& texto, const QString& titulo, Icono icono,
                       Botones botones) override;
-    std::optional<int> elegir(const QString& texto, const QStringList& opciones,
-                              const QString& titulo) override;
     QString entrada(const QString& texto, const QString& titulo,
                     const QString& valorInicial) override;
+    std::optional<int> elegir(const QString& texto, const QString& titulo,
+                              const QStringList& opciones) override;
     std::optional<QString> abrirFichero(const PeticionFichero& peticion) override;
     std::optional<QString> guardarFichero(const PeticionFichero& peticion) override;
     bool elegirImpresora(QPrinter& impresora) override;

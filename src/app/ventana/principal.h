@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class AlmacenAjustes;
@@ -117,6 +118,8 @@ private:
     void abrirYLeer();
     std::optional<FicheroElegido> elegirFicheroEntrada();
     void leerFicheroParcelas(const QString& ruta);
+    trazalia::ResultadoLectura leerPuntosPreguntando(
+        const std::function<trazalia::ResultadoLectura(const trazalia::FormaLectura&)>& leer);
     void terminarLectura(const trazalia::ResultadoLectura& resultado);
     void mostrarLectura();
     void mostrarReferenciaDefecto();

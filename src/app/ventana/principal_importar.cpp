@@ -6,6 +6,7 @@
 #include "programa/ruta_local.h"
 #include "rejilla/modelo_rejilla.h"
 #include "rejilla/rejilla_puntos.h"
+#include "ventana/pregunta_formato.h"
 #include "ventana/textos_principal.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ auto leerEligiendoCapa(Dialogos& dialogos, std::string_view capa, const QString&
         QStringLiteral("El dibujo no tiene polilíneas cerradas en la capa %1.\n¿En qué capa "
                        "están %2?")
             .arg(QString::fromUtf8(capa.data(), static_cast<qsizetype>(capa.size())), que),
-        opciones, QStringLiteral("Elegir capa"));
+        QStringLiteral("Elegir capa"), opciones);
     if (!elegida) {
         resultado.avisos.clear();
         return resultado;
@@ -125,18 +126,41 @@ void Principal::abrirYLeer() {
 
 void Principal::leerFicheroParcelas(const QString& ruta) {
     const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
-    const std::string formato = control<QComboBox>("ComboSeparadores")->currentText().toStdString();
+    if (tipo != trazalia::TIPO_FICHERO_DXF) {
+        terminarLectura(leerPuntosPreguntando([&](const trazalia::FormaLectura& forma) {
+            return trazalia::ResultadoLectura(trazalia::leerParcelasFichero(
+                conjunto_, rutaLocal(ruta), tipo, forma, modoAgregar_));
+        }));
+        return;
+    }
     const auto resultado =
         leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_PARCELAS,
                           QStringLiteral("las parcelas"), [&](std::string_view capa) {
                               return trazalia::leerParcelasFichero(conjunto_, rutaLocal(ruta), tipo,
-                                                                   formato, modoAgregar_, capa);
+                                                                   {}, modoAgregar_, capa);
                           });
-    if (tipo == trazalia::TIPO_FICHERO_DXF)
-        modoAgregar_ = false;
+    modoAgregar_ = false;
     if (resultado.dibujarTodo)
         control<QCheckBox>("Check")->setChecked(*resultado.dibujarTodo);
     terminarLectura(resultado);
+}
+
+// A point file is read in the layout the list shows. When that layout does not read it and
+// others do, the user is asked; the file is then read as accepted, and the list shows the
+// layout that read it.
+trazalia::ResultadoLectura Principal::leerPuntosPreguntando(
+    const std::function<trazalia::ResultadoLectura(const trazalia::FormaLectura&)>& leer) {
+    auto* separadores = control<QComboBox>("ComboSeparadores");
+    trazalia::ResultadoLectura resultado = leer({separadores->currentText().toStdString()});
+    if (!resultado.propuesta)
+        return resultado;
+    const auto aceptada = preguntarFormaLectura(plataforma_.dialogos, *resultado.propuesta);
+    if (!aceptada)
+        return resultado;
+    separadores->setCurrentText(QString::fromStdString(aceptada->formato));
+    ajustes_.FormatoPuntos = aceptada->formato;
+    guardarAjustes();
+    return leer(*aceptada);
 }
 
 // What every read ends with: its messages, and "Dibujar todo" available once something is in.
@@ -228,13 +252,18 @@ void Principal::importarIslas() {
         return;
     elegirOpcion("Option2");
     const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
-    const std::string formato = control<QComboBox>("ComboSeparadores")->currentText().toStdString();
-    terminarLectura(leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_ISLAS,
-                                      QStringLiteral("las islas"), [&](std::string_view capa) {
-                                          return trazalia::leerIslasFichero(
-                                              conjunto_, rutaLocal(elegido->ruta), tipo, formato,
-                                              capa);
-                                      }));
+    if (tipo == trazalia::TIPO_FICHERO_DXF)
+        terminarLectura(leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_ISLAS,
+                                          QStringLiteral("las islas"), [&](std::string_view capa) {
+                                              return trazalia::leerIslasFichero(
+                                                  conjunto_, rutaLocal(elegido->ruta), tipo, {},
+                                                  capa);
+                                          }));
+    else
+        terminarLectura(leerPuntosPreguntando([&](const trazalia::FormaLectura& forma) {
+            return trazalia::ResultadoLectura(
+                trazalia::leerIslasFichero(conjunto_, rutaLocal(elegido->ruta), tipo, forma));
+        }));
     if (!conjunto_.actual().puntos.empty()) {
         prepararRejilla();
         calcularSuperficie();

@@ -1,5 +1,7 @@
 #include "import/flujo_elementos.h"
 
+#include <algorithm>
+
 namespace trazalia {
 
 namespace {
@@ -26,13 +28,33 @@ bool FlujoElementos::terminado() const {
 }
 
 std::optional<std::string_view> FlujoElementos::siguiente() {
-    posicion_ = inicioDelSiguiente();
+    const std::size_t inicio = inicioDelSiguiente();
+    for (; posicion_ < inicio; ++posicion_) {
+        if (esFinDeLinea(texto_[posicion_])) {
+            trasSalto_ = true;
+            finUltimoSalto_ = posicion_ + 1;
+        }
+    }
     if (posicion_ >= texto_.size())
         return std::nullopt;
+    inicioUltimo_ = posicion_;
+    primeroDeLinea_ = trasSalto_;
+    trasSalto_ = false;
     const std::string_view elemento =
         texto_[posicion_] == '"' ? leerEntreComillas() : leerHastaSeparador();
     consumirSeparador();
     return elemento;
+}
+
+// With no line break passed since `desde`, its line runs on from here: what lies between was
+// looked at already.
+void FlujoElementos::saltarLinea(std::size_t desde) {
+    std::size_t p = finUltimoSalto_ <= desde ? std::max(desde, posicion_) : desde;
+    while (p < texto_.size() && !esFinDeLinea(texto_[p]))
+        ++p;
+    posicion_ = p;
+    consumirSeparador();
+    trasSalto_ = true;
 }
 
 std::string_view FlujoElementos::leerEntreComillas() {
@@ -47,7 +69,7 @@ std::string_view FlujoElementos::leerEntreComillas() {
 
 std::string_view FlujoElementos::leerHastaSeparador() {
     const std::size_t inicio = posicion_;
-    while (posicion_ < texto_.size() && texto_[posicion_] != ',' &&
+    while (posicion_ < texto_.size() && texto_[posicion_] != separador_ &&
            !esFinDeLinea(texto_[posicion_]))
         ++posicion_;
     return texto_.substr(inicio, posicion_ - inicio);
@@ -56,9 +78,12 @@ std::string_view FlujoElementos::leerHastaSeparador() {
 void FlujoElementos::consumirSeparador() {
     if (posicion_ >= texto_.size())
         return;
+    trasSalto_ = esFinDeLinea(texto_[posicion_]);
     if (texto_[posicion_] == '\r' && posicion_ + 1 < texto_.size() && texto_[posicion_ + 1] == '\n')
         ++posicion_;
     ++posicion_;
+    if (trasSalto_)
+        finUltimoSalto_ = posicion_;
 }
 
 } // namespace trazalia

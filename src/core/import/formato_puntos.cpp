@@ -1,7 +1,6 @@
 #include "import/formato_puntos.h"
 
 #include "model/numeros.h"
-#include "model/texto_ansi.h"
 
 #include <algorithm>
 
@@ -22,11 +21,17 @@ constexpr std::array<FormatoPuntos, 10> FORMATOS = {{
     {"N,X,Y,Z,C", Separacion::Comas, 5, 1, 2, 3, 2001},
 }};
 
+constexpr std::string_view BLANCOS = " \t";
+
 } // namespace
 
 std::string FormatoPuntos::etiquetaDeIndice(int indice) const {
     return separacion == Separacion::Blancos ? textoNumero(static_cast<double>(indice))
                                              : std::to_string(indice);
+}
+
+std::span<const FormatoPuntos> formatosPuntos() {
+    return FORMATOS;
 }
 
 const FormatoPuntos* buscarFormatoPuntos(std::string_view nombre) {
@@ -36,39 +41,50 @@ const FormatoPuntos* buscarFormatoPuntos(std::string_view nombre) {
     return nullptr;
 }
 
-std::string Campo::enUtf8() const {
-    std::string utf8 = conBlanco ? " " : "";
-    utf8 += ansiAUtf8(texto);
-    return utf8;
-}
-
-const std::array<Campo, LectorCampos::MAX_CAMPOS>& LectorCampos::siguientePunto() {
-    campos_.fill(Campo{});
-    if (formato_.separacion == Separacion::Blancos)
-        partirEnTokens(flujo_.siguiente().value_or(std::string_view{}));
-    else
+const LectorCampos::Campos& LectorCampos::siguientePunto() {
+    campos_.fill({});
+    tabulado_ = false;
+    if (formato_.separacion == Separacion::Blancos) {
+        const std::string_view elemento = flujo_.siguiente().value_or(std::string_view{});
+        inicio_ = flujo_.inicioUltimo();
+        enSuLinea_ = flujo_.primeroDeLinea();
+        partirEnTokens(elemento);
+    } else {
         tomarElementos();
+    }
     return campos_;
 }
 
-// Only the space separates tokens: a tab stays inside its token.
 void LectorCampos::partirEnTokens(std::string_view elemento) {
     std::size_t posicion = 0;
     for (int k = 0; k < formato_.campos; ++k) {
-        posicion = elemento.find_first_not_of(' ', posicion);
-        if (posicion == std::string_view::npos)
+        const std::size_t inicio = elemento.find_first_not_of(BLANCOS, posicion);
+        if (inicio == std::string_view::npos)
             return;
-        const std::size_t fin = std::min(elemento.find(' ', posicion), elemento.size());
-        campos_[static_cast<std::size_t>(k)] = {elemento.substr(posicion, fin - posicion),
-                                                !primerToken_};
-        primerToken_ = false;
+        if (k > 0 &&
+            elemento.substr(posicion, inicio - posicion).find('\t') != std::string_view::npos)
+            tabulado_ = true;
+        const std::size_t fin = std::min(elemento.find_first_of(BLANCOS, inicio), elemento.size());
+        campos_[static_cast<std::size_t>(k)] = elemento.substr(inicio, fin - inicio);
         posicion = fin;
     }
 }
 
 void LectorCampos::tomarElementos() {
-    for (int k = 0; k < formato_.campos; ++k)
-        campos_[static_cast<std::size_t>(k)] = {flujo_.siguiente().value_or(std::string_view{})};
+    for (int k = 0; k < formato_.campos; ++k) {
+        const auto elemento = flujo_.siguiente();
+        if (!elemento) {
+            enSuLinea_ = false;
+            return;
+        }
+        campos_[static_cast<std::size_t>(k)] = *elemento;
+        if (k == 0) {
+            inicio_ = flujo_.inicioUltimo();
+            enSuLinea_ = flujo_.primeroDeLinea();
+        } else if (flujo_.primeroDeLinea()) {
+            enSuLinea_ = false;
+        }
+    }
 }
 
 } // namespace trazalia

@@ -3,14 +3,16 @@
 #include "import/flujo_elementos.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace trazalia {
 
 // Nothing in a point file says how its fields are laid out: the user picks one of ten layouts.
-// Blank-separated layouts take one item per point and split it into tokens at spaces;
-// comma-separated layouts take a fixed number of items per point, whatever the lines look like.
+// Blank-separated layouts take one item per point and split it into tokens at blanks (spaces
+// and tabs); comma-separated layouts take a fixed number of items per point, whatever the lines
+// look like.
 enum class Separacion { Blancos, Comas };
 
 struct FormatoPuntos {
@@ -26,33 +28,38 @@ struct FormatoPuntos {
     std::string etiquetaDeIndice(int indice) const;
 };
 
+// The ten layouts in the order of the layout list.
+std::span<const FormatoPuntos> formatosPuntos();
+
 // The layout of that name, or nullptr when the name is none of the ten.
 const FormatoPuntos* buscarFormatoPuntos(std::string_view nombre);
 
-// One field of a point as it stands in the file (Windows-1252 bytes). Every token of a
-// blank-separated file but the first is kept with one leading blank, which only labels show
-// (coordinates are kept as their values).
-struct Campo {
-    std::string_view texto;
-    bool conBlanco = false;
-
-    std::string enUtf8() const;
-};
-
 // Reads a point file one point at a time as its layout says. A field the file does not
-// provide (a short line, a point cut by the end of the file) is empty.
+// provide (a short line, a point cut by the end of the file) is empty. A file written with a
+// decimal comma separates its items with ';', so its commas stay inside the fields.
 class LectorCampos {
 public:
     static constexpr int MAX_CAMPOS = 5;
+    using Campos = std::array<std::string_view, MAX_CAMPOS>;
 
-    LectorCampos(std::string_view contenido, const FormatoPuntos& formato)
-        : flujo_(contenido)
+    LectorCampos(std::string_view texto, const FormatoPuntos& formato, bool comaDecimal)
+        : flujo_(texto, comaDecimal ? ';' : ',')
         , formato_(formato) {}
 
     bool terminado() const { return flujo_.terminado(); }
 
     // The fields of the next point, field 1 first; only meaningful while not terminado().
-    const std::array<Campo, MAX_CAMPOS>& siguientePunto();
+    const Campos& siguientePunto();
+
+    // Of the last point read: where it starts in the text; whether it stands alone and whole on
+    // its line (it starts the line, none of its items starts another, and the end of the file
+    // did not cut it short); whether a tab separates its tokens.
+    std::size_t inicioPunto() const { return inicio_; }
+    bool enSuLinea() const { return enSuLinea_; }
+    bool tabulado() const { return tabulado_; }
+
+    // Goes on from the line after the one the last point starts on.
+    void saltarLinea() { flujo_.saltarLinea(inicio_); }
 
 private:
     void partirEnTokens(std::string_view elemento);
@@ -60,8 +67,10 @@ private:
 
     FlujoElementos flujo_;
     const FormatoPuntos& formato_;
-    std::array<Campo, MAX_CAMPOS> campos_{};
-    bool primerToken_ = true;
+    Campos campos_{};
+    std::size_t inicio_ = 0;
+    bool enSuLinea_ = true;
+    bool tabulado_ = false;
 };
 
 } // namespace trazalia

@@ -35,24 +35,24 @@ void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema) {
 
 ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
                                          const std::filesystem::path& ruta,
-                                         std::string_view tipoFichero, std::string_view formato,
+                                         std::string_view tipoFichero, const FormaLectura& forma,
                                          bool modoAgregar, std::string_view capa) {
     if (tipoFichero == TIPO_FICHERO_DXF)
         return leerDxfParcelas(conjunto, ruta, modoAgregar, capa);
     const ModoLectura modo = conjunto.modoMezcla ? ModoLectura::Mezcla : ModoLectura::Normal;
     ResultadoParcelasDxf resultado;
-    static_cast<ResultadoLectura&>(resultado) = leerPuntosTexto(conjunto, ruta, formato, modo);
+    static_cast<ResultadoLectura&>(resultado) = leerPuntosTexto(conjunto, ruta, forma, modo);
     return resultado;
 }
 
 ResultadoLecturaDxf leerIslasFichero(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
-                                     std::string_view tipoFichero, std::string_view formato,
+                                     std::string_view tipoFichero, const FormaLectura& forma,
                                      std::string_view capa) {
     if (tipoFichero == TIPO_FICHERO_DXF)
         return leerDxfIslas(conjunto, ruta, capa);
     ResultadoLecturaDxf resultado;
     static_cast<ResultadoLectura&>(resultado) =
-        leerPuntosTexto(conjunto, ruta, formato, ModoLectura::Isla);
+        leerPuntosTexto(conjunto, ruta, forma, ModoLectura::Isla);
     return resultado;
 }
 

@@ -28,17 +28,17 @@ void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema);
 
 // Importar dibujo, Agregar parcela and Cargar: with the file type "DXF" the drawing's parcels
 // on that layer (from parcel 1, or after the last one with modoAgregar); with any other, the
-// point text file in that layout into the current parcel, appended after its last point when
+// point text file read that way into the current parcel, appended after its last point when
 // the document's modoMezcla is set.
 ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
                                          const std::filesystem::path& ruta,
-                                         std::string_view tipoFichero, std::string_view formato,
+                                         std::string_view tipoFichero, const FormaLectura& forma,
                                          bool modoAgregar, std::string_view capa = CAPA_PARCELAS);
 
-// Importar Islas: the islands of a DXF drawing, or one island from a point text file, into the
-// current parcel.
+// Importar Islas: the islands of a DXF drawing on that layer, or one island from a point text
+// file, into the current parcel.
 ResultadoLecturaDxf leerIslasFichero(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
-                                     std::string_view tipoFichero, std::string_view formato,
+                                     std::string_view tipoFichero, const FormaLectura& forma,
                                      std::string_view capa = CAPA_ISLAS);
 
 } // namespace trazalia

@@ -1,14 +1,16 @@
 #include "import/lector_puntos.h"
 
+#include "import/avisos_lectura_puntos.h"
+#include "import/cierre_anillo.h"
+#include "import/eleccion_lectura.h"
 #include "import/fichero_entrada.h"
-#include "import/formato_puntos.h"
 #include "model/capacidades.h"
 #include "model/numeros.h"
+#include "model/texto_utf8.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,21 +18,14 @@ namespace trazalia {
 
 namespace {
 
-ResultadoLectura rechazo(Aviso aviso) {
-    return {{std::move(aviso)}, false};
+ResultadoLectura rechazo(std::string texto) {
+    ResultadoLectura resultado;
+    resultado.avisos.push_back({std::move(texto), "", Aviso::Tipo::Normal});
+    return resultado;
 }
 
-ResultadoLectura demasiadosPuntos() {
-    return rechazo({AVISO_PUNTOS_EXCESIVOS, "", Aviso::Tipo::Normal});
-}
-
-std::string campo(const std::array<Campo, LectorCampos::MAX_CAMPOS>& campos, int numero) {
-    return campos[static_cast<std::size_t>(numero - 1)].enUtf8();
-}
-
-// A coordinate keeps the value as written; a field that is no number reads as 0.
-double coordenada(const std::array<Campo, LectorCampos::MAX_CAMPOS>& campos, int numero) {
-    return valorNumerico(campos[static_cast<std::size_t>(numero - 1)].texto);
+Aviso informacion(std::string texto) {
+    return {std::move(texto), "", Aviso::Tipo::Informacion};
 }
 
 // A range held as a float may come from a damaged project file: anything but a sensible
@@ -44,91 +39,125 @@ int finUltimaIsla(const Parcela& parcela) {
     return static_cast<int>(std::lround(std::min(fin, static_cast<float>(MAX_PUNTOS))));
 }
 
-// Every point of the file, point i going to position i + desplazamiento of its list and named
-// by nombrar(i, position, fields); nothing when the index reaches the layout's limit or a point
-// would pass MAX_PUNTOS.
-template <class Nombrar>
-std::optional<std::vector<Punto>> leerPuntos(std::string_view contenido,
-                                             const FormatoPuntos& formato, int primero,
-                                             int desplazamiento, Nombrar nombrar) {
-    std::vector<Punto> leidos;
-    LectorCampos lector(contenido, formato);
-    for (int i = primero; !lector.terminado();) {
-        const int posicion = i + desplazamiento;
-        if (posicion > MAX_PUNTOS)
-            return std::nullopt;
-        const auto& campos = lector.siguientePunto();
-        leidos.push_back({nombrar(i, posicion, campos), coordenada(campos, formato.campoX),
-                          coordenada(campos, formato.campoY)});
-        if (++i >= formato.indiceExcesivo)
-            return std::nullopt;
+// Where the points of this read go: the index of the first, its position in the list, and
+// whether they are appended to the outer ring.
+struct Destino {
+    ModoLectura modo;
+    int primero;
+    int inicioIsla;
+    bool anadir;
+
+    // The index may not reach the layout's limit, nor an island point pass MAX_PUNTOS.
+    int maximo(const FormatoPuntos& formato) const {
+        int maximo = formato.indiceExcesivo - primero - 1;
+        if (modo == ModoLectura::Isla)
+            maximo = std::min(maximo, MAX_PUNTOS - inicioIsla + 1);
+        return std::max(maximo, 0);
     }
-    return leidos;
+};
+
+Destino destinoDe(const Parcela& parcela, ModoLectura modo) {
+    const bool anadir = modo == ModoLectura::Mezcla && !parcela.puntos.empty();
+    return {modo, anadir ? static_cast<int>(parcela.puntos.size()) + 1 : 1,
+            finUltimaIsla(parcela) + 1, anadir};
 }
 
-template <class T> void anadirAlFinal(std::vector<T>& destino, std::vector<T>&& origen) {
-    destino.insert(destino.end(), std::make_move_iterator(origen.begin()),
-                   std::make_move_iterator(origen.end()));
+std::string etiquetaDelFichero(const FormatoPuntos& formato, const PuntoTomado& punto,
+                               bool primero) {
+    const bool conBlanco = formato.separacion == Separacion::Blancos && !primero;
+    return (conBlanco ? " " : "") + std::string(punto.etiqueta);
 }
 
-ResultadoLectura leerContorno(Parcela& parcela, std::string_view contenido,
-                              const FormatoPuntos& formato, bool mezcla) {
-    const bool anadir = mezcla && !parcela.puntos.empty();
-    const int primero = anadir ? static_cast<int>(parcela.puntos.size()) + 1 : 1;
-    auto leidos = leerPuntos(contenido, formato, primero, 0, [&](int i, int, const auto& campos) {
-        return formato.campoNumero == 0 ? formato.etiquetaDeIndice(i)
-                                        : campo(campos, formato.campoNumero);
-    });
-    if (!leidos)
-        return demasiadosPuntos();
-    if (anadir) {
-        parcela.inicioCargados = static_cast<std::int16_t>(primero);
-        anadirAlFinal(parcela.puntos, std::move(*leidos));
-    } else {
-        parcela.puntos = std::move(*leidos);
+std::vector<Punto> puntosDelContorno(const EleccionLectura& eleccion, int primero) {
+    const FormatoPuntos& formato = *buscarFormatoPuntos(eleccion.forma.formato);
+    std::vector<Punto> puntos;
+    for (const PuntoTomado& punto : eleccion.toma.puntos) {
+        const int indice = primero + static_cast<int>(puntos.size());
+        puntos.push_back({formato.campoNumero == 0
+                              ? formato.etiquetaDeIndice(indice)
+                              : etiquetaDelFichero(formato, punto, puntos.empty()),
+                          punto.x, punto.y});
     }
-    return {{}, true};
+    return puntos;
+}
+
+void leerContorno(Parcela& parcela, const EleccionLectura& eleccion, const Destino& destino) {
+    std::vector<Punto> leidos = puntosDelContorno(eleccion, destino.primero);
+    if (!destino.anadir) {
+        if (!leidos.empty())
+            quitarCierresRepetidos(leidos, 1, leidos.front());
+        parcela.puntos = std::move(leidos);
+        return;
+    }
+    quitarCierresRepetidos(leidos, 0, parcela.puntos.front());
+    parcela.inicioCargados = static_cast<std::int16_t>(destino.primero);
+    parcela.puntos.insert(parcela.puntos.end(), std::make_move_iterator(leidos.begin()),
+                          std::make_move_iterator(leidos.end()));
 }
 
 // The file's labels are not kept: an island point is named by its place in puntosIslas.
-ResultadoLectura leerIsla(Parcela& parcela, std::string_view contenido,
-                          const FormatoPuntos& formato) {
-    if (parcela.islas.size() >= MAX_ISLAS)
-        return rechazo({AVISO_ISLAS_EXCESIVAS, "", Aviso::Tipo::Normal});
-    const int inicio = finUltimaIsla(parcela) + 1;
-    auto leidos = leerPuntos(contenido, formato, 1, inicio - 1, [](int, int posicion, const auto&) {
-        return textoNumero(static_cast<float>(posicion));
-    });
-    if (!leidos)
-        return demasiadosPuntos();
-    const auto cantidad = static_cast<int>(leidos->size());
+void leerIsla(Parcela& parcela, const EleccionLectura& eleccion, int inicio) {
+    std::vector<Punto> leidos;
+    for (const PuntoTomado& punto : eleccion.toma.puntos) {
+        const int posicion = inicio + static_cast<int>(leidos.size());
+        leidos.push_back({textoNumero(static_cast<float>(posicion)), punto.x, punto.y});
+    }
+    if (!leidos.empty())
+        quitarCierresRepetidos(leidos, 1, leidos.front());
+    const auto cantidad = static_cast<int>(leidos.size());
     parcela.puntosIslas.resize(static_cast<std::size_t>(inicio - 1));
-    anadirAlFinal(parcela.puntosIslas, std::move(*leidos));
+    parcela.puntosIslas.insert(parcela.puntosIslas.end(), std::make_move_iterator(leidos.begin()),
+                               std::make_move_iterator(leidos.end()));
     parcela.islas.push_back(
         {static_cast<float>(inicio), static_cast<float>(inicio + cantidad - 1), ""});
-    return {{}, true};
+}
+
+std::vector<Aviso> avisosDeLectura(std::string_view texto, const FormaLectura& pedida,
+                                   const EleccionLectura& eleccion) {
+    const TomaPuntos& toma = eleccion.toma;
+    std::vector<Aviso> avisos;
+    if (pedida.formato == FORMATO_AUTOMATICO && !toma.puntos.empty())
+        avisos.push_back(informacion(avisoFormaElegida(eleccion.forma)));
+    if (toma.cabeceras > 0)
+        avisos.push_back(informacion(avisoCabeceras(toma.cabeceras)));
+    if (!toma.utm())
+        avisos.push_back(informacion(avisoFueraUtm(texto, toma)));
+    return avisos;
 }
 
 } // namespace
 
 ResultadoLectura leerPuntosTexto(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
-                                 std::string_view formato, ModoLectura modo) {
+                                 const FormaLectura& forma, ModoLectura modo) {
     ResultadoLectura resultado;
     const std::optional<std::string> contenido = leerFicheroEntrada(ruta, resultado.avisos);
     if (!contenido)
         return resultado;
-    return leerPuntosTextoDeContenido(conjunto, *contenido, formato, modo);
+    return leerPuntosTextoDeContenido(conjunto, *contenido, forma, modo);
 }
 
 ResultadoLectura leerPuntosTextoDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,
-                                            std::string_view formato, ModoLectura modo) {
-    const FormatoPuntos* elegido = buscarFormatoPuntos(formato);
-    if (elegido == nullptr)
+                                            const FormaLectura& forma, ModoLectura modo) {
+    if (forma.formato != FORMATO_AUTOMATICO && buscarFormatoPuntos(forma.formato) == nullptr)
         return {};
     Parcela& parcela = conjunto.actual();
+    if (modo == ModoLectura::Isla && parcela.islas.size() >= MAX_ISLAS)
+        return rechazo(AVISO_ISLAS_EXCESIVAS);
+    const std::string texto = textoDeFichero(contenido);
+    const Destino destino = destinoDe(parcela, modo);
+    const EleccionLectura eleccion = elegirLectura(
+        texto, forma, [&](const FormatoPuntos& formato) { return destino.maximo(formato); });
+    if (eleccion.propuesta)
+        return {{}, false, eleccion.propuesta};
+    if (!eleccion.rechazo.empty())
+        return rechazo(eleccion.rechazo);
+    if (eleccion.toma.excesivo)
+        return rechazo(AVISO_PUNTOS_EXCESIVOS);
     if (modo == ModoLectura::Isla)
-        return leerIsla(parcela, contenido, *elegido);
-    return leerContorno(parcela, contenido, *elegido, modo == ModoLectura::Mezcla);
+        leerIsla(parcela, eleccion, destino.inicioIsla);
+    else
+        leerContorno(parcela, eleccion, destino);
+    return {avisosDeLectura(texto, forma, eleccion), true};
 }
 
 } // namespace trazalia

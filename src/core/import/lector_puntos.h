@@ -1,9 +1,11 @@
 #pragma once
 
+#include "import/forma_lectura.h"
 #include "model/aviso.h"
 #include "model/conjunto_parcelas.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,9 @@ enum class ModoLectura {
 struct ResultadoLectura {
     std::vector<Aviso> avisos; // to be shown in order
     bool leido = false;        // false: the document is exactly as it was
+    // A point file that the way asked for does not read while other ways do: nothing was read,
+    // and these are the ways to offer the user.
+    std::optional<PropuestaLectura> propuesta = std::nullopt;
 };
 
 inline constexpr const char* AVISO_FICHERO_NO_EXISTE =
@@ -30,29 +35,39 @@ inline constexpr const char* AVISO_PUNTOS_EXCESIVOS =
 inline constexpr const char* AVISO_ISLAS_EXCESIVAS =
     "Número de islas excesivas en la parcela. Contacte con el autor del programa";
 
-// Reads a point text file (Windows-1252) into the current parcel, in the layout of that name
-// (one of the ten of the layout list; any other name reads nothing and says nothing).
+// Reads a point text file into the current parcel, in a way of reading (a layout of the list,
+// or FORMATO_AUTOMATICO, with or without the decimal comma; any other layout name reads nothing
+// and says nothing).
 //
-// - Labels and coordinates are stored in UTF-8. Labels are the file's own in the layouts that
-//   have one (every token after the first of a blank-separated file keeps one leading blank),
-//   else the point's index: " 7" in blank layouts, "7" in comma layouts. Island points are
-//   labelled with their position in puntosIslas and keep their coordinates as read.
+// - The file is UTF-8 when it is well-formed UTF-8 (a byte-order mark is dropped), else
+//   Windows-1252. Blanks and tabs separate the tokens of the blank-separated layouts.
+// - Lines before the first point whose coordinate fields are not numbers are skipped as
+//   headers, with a message saying how many. The way asked for must read the rest cleanly,
+//   every line a point, and no other way may read the file better (see elegirLectura): else
+//   nothing is read, and the result either proposes the ways that do read it or, when none
+//   does, says what was found and where. Points that cannot be UTM for Spain are read with a
+//   message naming the first one's line; FORMATO_AUTOMATICO says which layout it took. These
+//   messages inform (Aviso::Tipo::Informacion).
+// - Coordinates are kept as the numbers written. Labels are the file's own in the layouts that
+//   have one (every label of a blank-separated file but the first point's keeps one leading
+//   blank), else the point's index: " 7" in blank layouts, "7" in comma layouts. Island points
+//   are labelled with their position in puntosIslas.
+// - Trailing points that repeat the first point of the ring (the file's first, or when
+//   appending the parcel's first) are dropped.
 // - The index counts from 1, or from the old point count + 1 when appending, in which case
 //   inicioCargados records where the appended stretch starts. Once it reaches 5001 ("X Y ..")
 //   or 2001 (the other layouts), or an island point would pass MAX_PUNTOS in puntosIslas, the
 //   read is refused with AVISO_PUNTOS_EXCESIVOS. A 301st island is refused likewise.
-// - After a read, every point of the outer ring gets its coordinates rounded to 3 decimals
-//   (halves to even) and written with textoNumero; island reads do this too.
 // - A missing file gives AVISO_FICHERO_NO_EXISTE with an error icon; a file that cannot be
 //   read (a folder, no permission) says so in the same way.
 //
 // Every refusal leaves the document exactly as it was. The reader never touches the window:
 // the caller clears its island mode and enables "Dibujar todo" afterwards.
 ResultadoLectura leerPuntosTexto(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
-                                 std::string_view formato, ModoLectura modo);
+                                 const FormaLectura& forma, ModoLectura modo);
 
 // The same reading from the file's bytes already in memory.
 ResultadoLectura leerPuntosTextoDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,
-                                            std::string_view formato, ModoLectura modo);
+                                            const FormaLectura& forma, ModoLectura modo);
 
 } // namespace trazalia

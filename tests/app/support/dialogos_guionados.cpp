@@ -51,8 +51,8 @@ QString DialogosGuionados::entrada(const QString& texto, const QString& titulo,
     return siguiente(textos, QString());
 }
 
-std::optional<int> DialogosGuionados::elegir(const QString& texto, const QStringList& opciones,
-                                             const QString& titulo) {
+std::optional<int> DialogosGuionados::elegir(const QString& texto, const QString& titulo,
+                                             const QStringList& opciones) {
     eleccionesPedidas.push_back({texto, tituloDialogo(titulo), opciones});
     const std::optional<int> eleccion = siguiente(elecciones, std::optional<int>());
     if (eleccion && (*eleccion < 0 || *eleccion >= opciones.size()))

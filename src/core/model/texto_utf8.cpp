@@ -1,4 +1,8 @@
-#include "texto_utf8.h"
+#include "model/texto_utf8.h"
+
+#include "model/texto_ansi.h"
+
+namespace trazalia {
 
 namespace {
 
@@ -19,25 +23,43 @@ std::optional<std::pair<int, char32_t>> leerPrimerByte(unsigned char byte) {
 // The smallest character that needs that many continuation bytes: shorter forms are refused.
 constexpr char32_t MINIMO[] = {0, 0x80, 0x800, 0x10000};
 
-} // namespace
-
-std::optional<std::u32string> caracteresUtf8(std::string_view texto) {
-    std::u32string caracteres;
+// Walks the characters of the text, appending them to `caracteres` when given; false when the
+// text is not well-formed UTF-8.
+bool recorrerUtf8(std::string_view texto, std::u32string* caracteres) {
     for (std::size_t i = 0; i < texto.size();) {
         const auto primero = leerPrimerByte(static_cast<unsigned char>(texto[i++]));
         if (!primero)
-            return std::nullopt;
+            return false;
         auto [restantes, caracter] = *primero;
         const int continuaciones = restantes;
         for (; restantes > 0; --restantes, ++i) {
             if (i >= texto.size() || (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80)
-                return std::nullopt;
+                return false;
             caracter = (caracter << 6) | (static_cast<unsigned char>(texto[i]) & 0x3Fu);
         }
         if (caracter < MINIMO[continuaciones] || caracter > 0x10FFFF ||
             (caracter >= 0xD800 && caracter < 0xE000))
-            return std::nullopt;
-        caracteres.push_back(caracter);
+            return false;
+        if (caracteres)
+            caracteres->push_back(caracter);
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::u32string> caracteresUtf8(std::string_view texto) {
+    std::u32string caracteres;
+    if (!recorrerUtf8(texto, &caracteres))
+        return std::nullopt;
     return caracteres;
 }
+
+std::string textoDeFichero(std::string_view bytes) {
+    constexpr std::string_view MARCA_UTF8 = "\xEF\xBB\xBF";
+    if (bytes.starts_with(MARCA_UTF8))
+        bytes.remove_prefix(MARCA_UTF8.size());
+    return recorrerUtf8(bytes, nullptr) ? std::string(bytes) : ansiAUtf8(bytes);
+}
+
+} // namespace trazalia
