@@ -1,7 +1,7 @@
 #include "import/lector_puntos.h"
 
 #include "import/avisos_lectura_puntos.h"
-#include "import/cierre_anillo.h"
+#include "import/cierre_repetido.h"
 #include "import/eleccion_lectura.h"
 #include "import/fichero_entrada.h"
 #include "model/capacidades.h"
@@ -84,12 +84,11 @@ std::vector<Punto> puntosDelContorno(const EleccionLectura& eleccion, int primer
 void leerContorno(Parcela& parcela, const EleccionLectura& eleccion, const Destino& destino) {
     std::vector<Punto> leidos = puntosDelContorno(eleccion, destino.primero);
     if (!destino.anadir) {
-        if (!leidos.empty())
-            quitarCierresRepetidos(leidos, 1, leidos.front());
+        quitarCierresRepetidos(leidos);
         parcela.puntos = std::move(leidos);
         return;
     }
-    quitarCierresRepetidos(leidos, 0, parcela.puntos.front());
+    quitarCierresRepetidos(leidos, 0, Punto(parcela.puntos.front()));
     parcela.inicioCargados = static_cast<std::int16_t>(destino.primero);
     parcela.puntos.insert(parcela.puntos.end(), std::make_move_iterator(leidos.begin()),
                           std::make_move_iterator(leidos.end()));
@@ -102,8 +101,7 @@ void leerIsla(Parcela& parcela, const EleccionLectura& eleccion, int inicio) {
         const int posicion = inicio + static_cast<int>(leidos.size());
         leidos.push_back({textoNumero(static_cast<float>(posicion)), punto.x, punto.y});
     }
-    if (!leidos.empty())
-        quitarCierresRepetidos(leidos, 1, leidos.front());
+    quitarCierresRepetidos(leidos);
     const auto cantidad = static_cast<int>(leidos.size());
     parcela.puntosIslas.resize(static_cast<std::size_t>(inicio - 1));
     parcela.puntosIslas.insert(parcela.puntosIslas.end(), std::make_move_iterator(leidos.begin()),
