@@ -7,6 +7,8 @@
 
 #include "comprobacion/comprobacion.h"
 
+#include <algorithm>
+
 using namespace trazalia;
 using namespace trazalia::fuzz;
 

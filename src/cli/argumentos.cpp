@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Orden>, 7> ORDENES{{
+constexpr std::array<std::pair<std::string_view, Orden>, 8> ORDENES{{
     {"gml", Orden::Gml},
     {"edificio", Orden::Edificio},
     {"superficie", Orden::Superficie},
@@ -16,6 +16,7 @@ constexpr std::array<std::pair<std::string_view, Orden>, 7> ORDENES{{
     {"puntos", Orden::Puntos},
     {"rga", Orden::Rga},
     {"leer", Orden::Leer},
+    {"comprobar", Orden::Comprobar},
 }};
 
 std::optional<Orden> ordenDe(std::string_view nombre) {

@@ -24,6 +24,13 @@ que el programa Trazalia: los mismos lectores, el mismo redondeo y los mismos fi
               [{"numero": 1, "puntos": [["numero", "x", "y"], ...], "islas": [{"inicio": 1,
               "fin": 5, "referencia": ""}], "puntosIslas": [[...], ...], "superficie": 1234.56,
               "etiquetaSuperficie": " S= 1235 m2"}]}
+  comprobar   Lo que el Catastro rechazaría del GML (errores) y lo que conviene mirar
+              (avisos): lados que se cruzan, islas fuera de la parcela, recintos o parcelas
+              que se solapan, puntos que se juntan al redondear, huso equivocado... Una línea
+              por hallazgo, o con --json {"fichero": ..., "hallazgos": [{"gravedad": "error",
+              "parcela": 1, "puntos": ["3", "4"], "x": 438010.5, "y": 4462010.25,
+              "mensaje": "...", "area": 12.5}]} ("area" sólo en un solape). Como gml: todas
+              las parcelas, o una con --individual N.
 
 Entrada (todas las órdenes):
   --tipo TXT|DXF|RGA         Tipo de las entradas; si no, por su extensión.
@@ -69,6 +76,8 @@ GML de parcela (gml):
                              wfs: la forma de las descargas del Catastro (wfs:FeatureCollection),
                              para otros programas; la Sede la rechaza.
   --fecha 2024-03-05T09:07:03  Fecha y hora de la colección wfs; si no, la de ahora.
+  --sin-comprobar            Escribe el GML (también el de edificio) aunque la comprobación
+                             de la geometría encuentre errores; sin ella, no se escribe.
 
 Edificio (edificio; también se guardan con rga):
   --condicion C              Funcional, En construcción, Deteriorada, Demolida, En ruinas,
@@ -97,7 +106,7 @@ Salida:
   Sin -o cada salida se escribe junto a su entrada: gml "finca.Gml" (individual: la
   referencia o identificativo de la parcela, "9872023VH5797S.Gml"), edificio
   "finca_edificio.Gml", dxf "finca_N.Dxf" o "finca_ 3.Dxf", puntos "finca_3.Txt", rga
-  "finca.Rga"; leer y superficie escriben en la salida estándar: con --json una línea por
+  "finca.Rga"; leer, superficie y comprobar escriben en la salida estándar: con --json una línea por
   entrada, con su "fichero"; sin --json, con varias entradas, cada línea empieza por la
   entrada. leer escribe lo leído aunque la entrada falle.
   Nunca queda un fichero a medio escribir: si la escritura falla, el fichero anterior queda
@@ -122,6 +131,9 @@ Mensajes y códigos de salida:
        de referencia, parcela que no existe...).
     6  Falta una plantilla del programa para esa salida.
     7  La salida no se ha podido escribir, o sustituiría un fichero de entrada.
+    8  La comprobación de la geometría ha encontrado errores que el Catastro rechazaría:
+       comprobar los lista; gml y edificio no escriben el fichero (--sin-comprobar lo
+       escribe igualmente).
 
 Ejemplos:
   trazalia-cli gml --individual 1 --referencia 9872023VH5797S finca.txt

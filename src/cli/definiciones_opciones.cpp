@@ -18,10 +18,12 @@ constexpr unsigned bit(Orden orden) {
     return 1u << static_cast<unsigned>(orden);
 }
 
-constexpr unsigned TODAS = 0x7Fu;
+constexpr unsigned TODAS = 0xFFu;
 constexpr unsigned GML = bit(Orden::Gml);
 constexpr unsigned DATOS_EDIFICIO = bit(Orden::Edificio) | bit(Orden::Rga);
-constexpr unsigned CON_JSON = bit(Orden::Leer) | bit(Orden::Superficie);
+constexpr unsigned CON_JSON = bit(Orden::Leer) | bit(Orden::Superficie) | bit(Orden::Comprobar);
+constexpr unsigned FICHERO_GML = bit(Orden::Gml) | bit(Orden::Comprobar);
+constexpr unsigned COMPROBADAS = bit(Orden::Gml) | bit(Orden::Edificio);
 
 using Aplicar = std::optional<std::string> (*)(Opciones&, std::string_view);
 
@@ -219,6 +221,11 @@ std::optional<std::string> capa(Opciones& o, std::string_view valor) {
     return std::nullopt;
 }
 
+std::optional<std::string> sinComprobar(Opciones& o, std::string_view) {
+    o.sinComprobar = true;
+    return std::nullopt;
+}
+
 std::optional<std::string> salida(Opciones& o, std::string_view valor) {
     if (valor.empty())
         return "Falta el valor de -o";
@@ -236,8 +243,9 @@ constexpr std::array DEFINICIONES{
     DefinicionOpcion{"--capa", true, false, TODAS, capa<&Opciones::capa>},
     DefinicionOpcion{"--capa-islas", true, false, TODAS, capa<&Opciones::capaIslas>},
     DefinicionOpcion{"--parcela", true, false, TODAS, parcela},
-    DefinicionOpcion{"--individual", true, false, GML, individual},
-    DefinicionOpcion{"--general", false, false, GML, general},
+    DefinicionOpcion{"--individual", true, false, FICHERO_GML, individual},
+    DefinicionOpcion{"--general", false, false, FICHERO_GML, general},
+    DefinicionOpcion{"--sin-comprobar", false, false, COMPROBADAS, sinComprobar},
     DefinicionOpcion{"--sistema", true, false, TODAS, sistema},
     DefinicionOpcion{"--decimales", true, false, TODAS, decimales},
     DefinicionOpcion{"--redondeo", true, false, TODAS, redondeo},

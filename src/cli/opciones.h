@@ -9,7 +9,7 @@
 
 // What the command line asks for, checked and converted, before any file is touched.
 
-enum class Orden { Gml, Edificio, Superficie, Dxf, Puntos, Rga, Leer };
+enum class Orden { Gml, Edificio, Superficie, Dxf, Puntos, Rga, Leer, Comprobar };
 
 // One --referencia or --identificativo, for the next parcel in order.
 struct NombreParcela {
@@ -60,6 +60,7 @@ struct Opciones {
     std::optional<trazalia::MarcaTiempo> fecha;
     trazalia::SobreGml sobre = trazalia::SobreGml::Entrega;
     bool json = false;
+    bool sinComprobar = false; // gml and edificio write even when the geometry check finds errors
     bool todas = false;
     std::optional<double> altura;
     std::optional<std::string> peticionario;

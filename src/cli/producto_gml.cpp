@@ -32,7 +32,8 @@ std::optional<Producto> producirGml(Documento& documento, const Contexto& contex
                                     const std::filesystem::path& entrada, Informe& informe) {
     trazalia::ConjuntoParcelas& conjunto = documento.conjunto;
     const bool general = !contexto.opciones.individual;
-    if (!exportable(conjunto, general, informe))
+    if (!exportable(conjunto, general, informe) ||
+        !comprobarAntesDeEscribir(documento, contexto, general, informe))
         return std::nullopt;
     if (general)
         return producto(trazalia::gmlParcelasGeneral(conjunto, documento.opciones, contexto.marca),
@@ -49,7 +50,8 @@ std::optional<Producto> producirGml(Documento& documento, const Contexto& contex
 std::optional<Producto> producirEdificio(Documento& documento, const Contexto& contexto,
                                          const std::filesystem::path& entrada, Informe& informe) {
     const trazalia::ConjuntoParcelas& conjunto = documento.conjunto;
-    if (!exportable(conjunto, false, informe))
+    if (!exportable(conjunto, false, informe) ||
+        !comprobarAntesDeEscribir(documento, contexto, false, informe))
         return std::nullopt;
     std::vector<std::string> ausentes;
     const trazalia::PlantillasEdificio plantillas = trazalia::leerPlantillasEdificio(

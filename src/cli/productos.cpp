@@ -17,6 +17,8 @@ std::optional<Producto> producir(Documento& documento, const Contexto& contexto,
         return producirLectura(documento, contexto, entrada, informe);
     case Orden::Superficie:
         return producirSuperficies(documento, contexto, entrada, informe);
+    case Orden::Comprobar:
+        return producirComprobacion(documento, contexto, entrada, informe);
     }
     return std::nullopt;
 }

@@ -54,6 +54,18 @@ std::optional<Producto> producirLectura(Documento& documento, const Contexto& co
                                         const std::filesystem::path& entrada, Informe& informe);
 std::optional<Producto> producirSuperficies(Documento& documento, const Contexto& contexto,
                                             const std::filesystem::path& entrada, Informe& informe);
+// comprobar: every finding of the geometry check, one line each or as JSON; failing with
+// GeometriaRechazable when one is an error.
+std::optional<Producto> producirComprobacion(Documento& documento, const Contexto& contexto,
+                                             const std::filesystem::path& entrada,
+                                             Informe& informe);
+
+// Before a GML is made: the check of what it will carry. Errors fail the input with
+// GeometriaRechazable, each told; warnings are told as "Aviso: ..." and the export goes on.
+// With --sin-comprobar nothing is checked, and the report says so. True when the file may be
+// written.
+bool comprobarAntesDeEscribir(const Documento& documento, const Contexto& contexto, bool general,
+                              Informe& informe);
 
 // The input's path with its extension replaced by, or followed by, that ending.
 std::filesystem::path nombreJunto(const std::filesystem::path& entrada, std::string_view final);

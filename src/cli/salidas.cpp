@@ -16,7 +16,8 @@ std::filesystem::path identidad(const std::filesystem::path& ruta) {
 Salidas::Salidas(const Opciones& opciones) {
     for (const std::string& leido : opciones.ficherosLeidos())
         leidos_.emplace_back(leido);
-    const bool informe = opciones.orden == Orden::Leer || opciones.orden == Orden::Superficie;
+    const bool informe = opciones.orden == Orden::Leer || opciones.orden == Orden::Superficie ||
+                         opciones.orden == Orden::Comprobar;
     salidaEstandar_ = informe && !opciones.salida;
     if (!opciones.salida)
         return;

@@ -30,8 +30,8 @@ TEST(GmlParcelas, GeneralDeUnDibujoConSusAreasSegunGdal) {
     const CarpetaPrueba carpeta;
     const auto dibujo = carpeta.copiar("dxf/r2000_3parcelas.dxf");
     const Conversion conversion =
-        convertir({"gml", "--identificativo", "FINCA-1", "--identificativo", "FINCA-2",
-                   "--identificativo", "FINCA-3", dibujo.string()});
+        convertir({"gml", "--identificativo", "FINCA1", "--identificativo", "FINCA2",
+                   "--identificativo", "FINCA3", dibujo.string()});
     ASSERT_EQ(conversion.estado, 0) << conversion.errores;
     EXPECT_EQ(conversion.errores, dibujo.string() + ": GML de parcelas creado\n");
     const auto escrito = carpeta / "r2000_3parcelas.Gml";
@@ -46,7 +46,7 @@ TEST(GmlParcelas, GeneralDeUnDibujoConSusAreasSegunGdal) {
     const std::string texto = bytesDe(escrito);
     EXPECT_THAT(texto, HasSubstr(R"(<gml:FeatureCollection gml:id="ES.SDGC.CP" )"));
     EXPECT_THAT(texto, Not(HasSubstr("timeStamp")));
-    EXPECT_THAT(texto, HasSubstr(R"(gml:id="ES.LOCAL.CP.FINCA-3")"));
+    EXPECT_THAT(texto, HasSubstr(R"(gml:id="ES.LOCAL.CP.FINCA3")"));
 }
 
 TEST(GmlParcelas, IndividualConIslasConLaReferenciaComoNombre) {
