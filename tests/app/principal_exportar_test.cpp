@@ -28,6 +28,12 @@ QString validar(const QString& ruta) {
     return QString::fromUtf8(validador.readAllStandardOutput()).trimmed();
 }
 
+// nxy_cr.txt lies in the Canaries, and the export starts in zone 30: the check warns of it, and
+// the user goes on.
+const QString AVISO_DE_HUSO = QStringLiteral(
+    "La comprobación ha encontrado 1 aviso (en la ventana de la comprobación). ¿Generar el GML "
+    "igualmente?");
+
 QStringList textosMostrados(VentanaPrueba& prueba) {
     QStringList textos;
     for (const MensajeMostrado& m : prueba.plataforma().dialogos.mensajes)
@@ -63,7 +69,7 @@ private slots:
         QCOMPARE(peticion.titulo,
                  QStringLiteral("Introduce un nombre para salvar archivo GML sin extensión"));
         QCOMPARE(peticion.nombreInicial, QStringLiteral("9872023VH5797S"));
-        QCOMPARE(textosMostrados(prueba), QStringList{"GML de parcela creado"});
+        QCOMPARE(textosMostrados(prueba), (QStringList{AVISO_DE_HUSO, "GML de parcela creado"}));
         const QString escrito = salida("9872023VH5797S.Gml");
         QVERIFY(QFile::exists(escrito));
         QCOMPARE(validar(escrito), QStringLiteral("OK ") + escrito);
@@ -84,7 +90,7 @@ private slots:
         auto& conjunto = prueba.ventana().conjunto();
         for (int i = 1; i <= 3; ++i) {
             conjunto.parcela(i).esRefCatastral = false;
-            conjunto.parcela(i).identificativo = "FINCA-" + std::to_string(i);
+            conjunto.parcela(i).identificativo = "FINCA" + std::to_string(i);
         }
         prueba.plataforma().dialogos.ficherosGuardar.push_back(salida("linde.gml"));
         QTest::mouseClick(prueba.control<QPushButton>("Guardar"), Qt::LeftButton);
@@ -153,7 +159,7 @@ private slots:
         nombrar(prueba, QStringLiteral("9872023VH5797S"));
         prueba.plataforma().dialogos.ficherosGuardar.push_back(std::nullopt);
         QTest::mouseClick(prueba.control<QPushButton>("GuardarI"), Qt::LeftButton);
-        QVERIFY(textosMostrados(prueba).isEmpty());
+        QCOMPARE(textosMostrados(prueba), QStringList{AVISO_DE_HUSO});
         QVERIFY(QDir(carpeta_->path()).entryList(QDir::Files).isEmpty());
     }
 
@@ -164,8 +170,8 @@ private slots:
         prueba.plataforma().dialogos.ficherosGuardar.push_back(salida("no-existe/linde.gml"));
         QTest::mouseClick(prueba.control<QPushButton>("GuardarI"), Qt::LeftButton);
         const QStringList textos = textosMostrados(prueba);
-        QCOMPARE(textos.size(), 1);
-        QVERIFY2(textos[0].startsWith(QStringLiteral("Error. ")), qPrintable(textos[0]));
+        QCOMPARE(textos.size(), 2);
+        QVERIFY2(textos[1].startsWith(QStringLiteral("Error. ")), qPrintable(textos[1]));
     }
 
     void edificioDeLaParcelaActual() {
@@ -178,7 +184,7 @@ private slots:
         QCOMPARE(general->text(), QStringLiteral("GML edificio"));
         prueba.plataforma().dialogos.ficherosGuardar.push_back(salida("casa"));
         QTest::mouseClick(general, Qt::LeftButton);
-        QCOMPARE(textosMostrados(prueba), QStringList{"GML edificio creado"});
+        QCOMPARE(textosMostrados(prueba), (QStringList{AVISO_DE_HUSO, "GML edificio creado"}));
         QCOMPARE(general->toolTip(), QStringLiteral("Generar Gml de edificio"));
         const QString escrito = salida("casa.Gml");
         QCOMPARE(validar(escrito), QStringLiteral("OK ") + escrito);

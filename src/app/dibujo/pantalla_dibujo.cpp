@@ -47,8 +47,32 @@ ResultadoDibujo PantallaDibujo::redibujar(const ConjuntoParcelas& conjunto,
 
 void PantallaDibujo::limpiar() {
     enBlanco_ = true;
+    marca_.reset();
     imagen_ = QImage();
     update();
+}
+
+void PantallaDibujo::marcarLugar(int parcela, QPointF suelo) {
+    marca_ = {parcela, suelo};
+    if (conjunto_)
+        dibujar();
+}
+
+void PantallaDibujo::pintarMarca() {
+    if (!marca_)
+        return;
+    const auto pixel =
+        vista_.pixelDe(marca_->first, {marca_->second.x(), marca_->second.y()}, lienzo());
+    if (!pixel)
+        return;
+    QPainter pintor(&imagen_);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const double radio = 9 * devicePixelRatioF();
+    pintor.setPen(QPen(QColor(0xD3, 0x2F, 0x2F), 2.5 * devicePixelRatioF()));
+    const QPointF centro(pixel->x, pixel->y);
+    pintor.drawEllipse(centro, radio, radio);
+    pintor.drawLine(centro - QPointF(radio * 1.6, 0), centro + QPointF(radio * 1.6, 0));
+    pintor.drawLine(centro - QPointF(0, radio * 1.6), centro + QPointF(0, radio * 1.6));
 }
 
 ResultadoDibujo PantallaDibujo::dibujar() {
@@ -67,6 +91,7 @@ ResultadoDibujo PantallaDibujo::dibujar() {
     if (!escena_.vacia())
         vista_.colocar(escena_, margenDibujo(escena_.superficie, opciones_.dibujarTodo), lienzo());
     pintor_.pintar(imagen_, escena_, numerosOcultos_, fuenteEnImagen(), devicePixelRatioF());
+    pintarMarca();
     imagen_.setDevicePixelRatio(devicePixelRatioF());
     update();
     return ResultadoDibujo::Dibujado;

@@ -9,6 +9,9 @@
 #include <QFrame>
 #include <QImage>
 
+#include <optional>
+#include <utility>
+
 // What the drawing reads from the main window besides the document.
 struct OpcionesDibujo {
     bool dibujarTodo = false; // the "Dibujar todo" box: every parcel on one scale
@@ -35,6 +38,9 @@ public:
                               const OpcionesDibujo& opciones);
     // Leaves the picture blank until the next redraw.
     void limpiar();
+    // A red mark at a ground point of a parcel, drawn until another is asked for or the picture
+    // is cleared: where a finding of the geometry check lies.
+    void marcarLugar(int parcela, QPointF suelo);
 
     float zoomDibujo() const { return vista_.zoom(); }
     void setZoomDibujo(float zoom) { vista_.setZoom(zoom); }
@@ -59,6 +65,7 @@ private:
     QSize tamanoImagen() const;
     trazalia::Lienzo lienzo() const;
     QFont fuenteEnImagen() const;
+    void pintarMarca();
 
     const trazalia::ConjuntoParcelas* conjunto_ = nullptr;
     OpcionesDibujo opciones_;
@@ -69,4 +76,5 @@ private:
     trazalia::EscenaDibujo escena_;
     PintorDibujo pintor_;
     QImage imagen_;
+    std::optional<std::pair<int, QPointF>> marca_;
 };

@@ -114,6 +114,7 @@ void Principal::conectarEventos() {
     alPulsar("AbrirIsla", [this] { importarIslas(); });
     alPulsar("Guardar", [this] { guardarGml(1); });
     alPulsar("GuardarI", [this] { guardarGml(2); });
+    alPulsar("Comprobar", [this] { comprobar(); });
     alPulsar("BotonEdificio", [this] { verDatosEdificio(); });
     alPulsar("Exportar", [this] { exportarHoja(); });
     alPulsar("BotonGuardar", [this] { guardarPuntos(); });

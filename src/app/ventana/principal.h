@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comprobacion/hallazgo.h"
+
 #include "edicion/estado_seleccion.h"
 #include "edicion/pantalla_puntos.h"
 #include "edicion/seleccion_puntos.h"
@@ -36,6 +38,8 @@ inline constexpr float VersionPrograma = 2.22f;
 // The main window: the document, its parcel list, point grid and drawing, and every command.
 // Each control carries its name as object name, so tests and later commands find it. It is the
 // screen the point commands act on.
+class VentanaHallazgos;
+
 class Principal : public QWidget, private trazalia::PantallaPuntos {
     Q_OBJECT
 
@@ -162,6 +166,11 @@ private:
     // GML export
     std::optional<QString> comprobarParcelasExportables(bool todas) const;
     void guardarGml(int tipoGuardado);
+    std::vector<trazalia::Hallazgo> comprobarGeometria(bool general);
+    void mostrarHallazgos(const std::vector<trazalia::Hallazgo>& hallazgos);
+    void comprobar();
+    bool aceptarComprobacion(bool general);
+    void irAHallazgo(const trazalia::Hallazgo& hallazgo);
     trazalia::OpcionesGml opcionesGml() const;
     void generarGmlIndividual(const std::string& sistema);
     void generarGmlGeneral(const std::string& sistema);
@@ -210,7 +219,9 @@ private:
     std::unique_ptr<RejillaPuntos> rejilla_;
     CajaComun caja_;
     bool ignorarCambioRef_ = false;
-    bool modoAgregar_ = false; // until the next DXF read ends
+    bool modoAgregar_ = false;              // until the next DXF read ends
+    VentanaHallazgos* hallazgos_ = nullptr; // made the first time a check is shown
+    std::vector<int> filasMarcadas_;        // point rows a finding marked
     QString NombreFichero_;
     QString RutaFichero_;
     QString rutaOrigen_;

@@ -70,6 +70,9 @@ constexpr Definicion BOTONES_SUPERIORES[] = {
     {"BotonGrabarRGA", "  Grabar RGA", "Graba un archivo específico del programa"},
     {"Guardar", "GML general", ""},
     {"GuardarI", "Generar GML individual", ""},
+    {"Comprobar", "Comprobar",
+     "Comprobar la geometría de las parcelas antes de generar el GML: lo que el Catastro "
+     "rechazaría y lo que conviene mirar"},
     {"BotonAyuda", "", "Ayuda"},
     {"BotonSalir", "Salir del programa", ""},
 };

@@ -38,6 +38,7 @@ constexpr LugarTwips LUGARES[] = {
     {"BotonSalir", 12745, 600, 1700, 330},
     {"Guardar", 12045, 1320, 2400, 600},
     {"GuardarI", 12045, 2040, 2400, 600},
+    {"Comprobar", 12365, 945, 2080, 345},
     // points
     {"Label15", 300, 2400, 3645, 285},
     {"GridPuntos", 300, 2700, 3645, 6900},
@@ -103,7 +104,7 @@ void Principal::aplicarDisposicion() {
     moverIzquierda("BotonSalir", W - salir.width() - 600);
     moverIzquierda("BotonAyuda", W - salir.width() - t("BotonAyuda").width() - 680);
     const int anchoGuardar = t("Guardar").width();
-    for (const char* nombre : {"Guardar", "GuardarI"})
+    for (const char* nombre : {"Guardar", "GuardarI", "Comprobar"})
         moverIzquierda(nombre, W - t(nombre).width() - 600);
     for (const char* nombre : {"BotonGrabarRGA", "CargarRga"})
         moverIzquierda(nombre, W - t(nombre).width() - anchoGuardar - 760);

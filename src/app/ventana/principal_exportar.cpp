@@ -56,6 +56,8 @@ void Principal::guardarGml(int tipoGuardado) {
         plataforma_.dialogos.mensaje(*problema);
         return;
     }
+    if (!aceptarComprobacion(general))
+        return;
     const QString propuesto =
         tipoGuardado == 2 ? control<QLineEdit>("TextRefCatastral")->text() : QString();
     const auto elegido = caja_.guardar(

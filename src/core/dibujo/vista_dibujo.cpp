@@ -47,6 +47,19 @@ void VistaDibujo::colocar(EscenaDibujo& escena, double margen, const Lienzo& lie
     desplazamiento_ = {};
 }
 
+std::optional<PuntoPlano> VistaDibujo::pixelDe(int parcela, PuntoPlano suelo,
+                                               const Lienzo& lienzo) const {
+    if (parcela < 1 || parcela > MAX_PARCELAS)
+        return std::nullopt;
+    const std::optional<Encuadre>& encuadre = encuadres_[static_cast<std::size_t>(parcela - 1)];
+    if (!encuadre)
+        return std::nullopt;
+    const EscalaDibujo escala = escalaEnUso(lienzo);
+    const PuntoPlano unidades = encuadre->aUnidades(suelo);
+    return PuntoPlano{unidades.x * lienzo.ancho / escala.ancho,
+                      unidades.y * lienzo.alto / escala.alto};
+}
+
 EscalaDibujo VistaDibujo::escalaEnUso(const Lienzo& lienzo) const {
     // Before any scale was set, one unit is one pixel.
     return escala_.value_or(EscalaDibujo{lienzo.ancho, lienzo.alto});

@@ -47,6 +47,10 @@ public:
     // while the document is edited. A parcel never placed is placed as it would be unzoomed.
     void colocar(EscenaDibujo& escena, double margen, const Lienzo& lienzo);
 
+    // Where a ground point of a parcel falls on the lienzo, as the last redraw placed that
+    // parcel; nothing when it was not placed.
+    std::optional<PuntoPlano> pixelDe(int parcela, PuntoPlano suelo, const Lienzo& lienzo) const;
+
 private:
     EscalaDibujo escalaEnUso(const Lienzo& lienzo) const;
     const Encuadre& situarParcela(int parcela, const Extension& extension,

@@ -1,0 +1,92 @@
+#include "ventana/principal.h"
+
+#include "comprobacion/comprobacion.h"
+#include "comprobacion/ventana_hallazgos.h"
+#include "dibujo/pantalla_dibujo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace {
+
+QString cuenta(int cuantos, const char* singular, const char* plural) {
+    return QString::number(cuantos) + QLatin1Char(' ') +
+           QString::fromUtf8(cuantos == 1 ? singular : plural);
+}
+
+// The grid shows labels as stored; findings name them without their leading blank.
+std::string sinBlancosDelante(const std::string& texto) {
+    const std::size_t inicio = texto.find_first_not_of(' ');
+    return inicio == std::string::npos ? std::string() : texto.substr(inicio);
+}
+
+} // namespace
+
+// Every parcel in parcel mode, as the general file carries them; the current one in building
+// mode or for the individual file.
+std::vector<trazalia::Hallazgo> Principal::comprobarGeometria(bool general) {
+    const std::string sistema = control<QComboBox>("ComboReferencia")->currentText().toStdString();
+    return trazalia::comprobarDocumento(conjunto_, {decimales(), general, sistema});
+}
+
+void Principal::mostrarHallazgos(const std::vector<trazalia::Hallazgo>& hallazgos) {
+    if (!hallazgos_) {
+        hallazgos_ = new VentanaHallazgos(this);
+        connect(hallazgos_, &VentanaHallazgos::hallazgoElegido, this,
+                [this](const trazalia::Hallazgo& hallazgo) { irAHallazgo(hallazgo); });
+    }
+    hallazgos_->mostrar(hallazgos);
+}
+
+void Principal::comprobar() {
+    quitarSeleccion();
+    const bool edificio = control<QRadioButton>("OptionEdificio")->isChecked();
+    mostrarHallazgos(comprobarGeometria(!edificio));
+}
+
+// Before a GML leaves: errors stop it, warnings are the user's to accept.
+bool Principal::aceptarComprobacion(bool general) {
+    const std::vector<trazalia::Hallazgo> hallazgos = comprobarGeometria(general);
+    if (hallazgos.empty())
+        return true;
+    mostrarHallazgos(hallazgos);
+    const int errores = trazalia::cuantosErrores(hallazgos);
+    if (errores > 0) {
+        plataforma_.dialogos.mensaje(
+            QStringLiteral("La comprobación ha encontrado %1 que el Catastro rechazaría, y no se "
+                           "genera el GML. Corríjalos: están en la ventana de la comprobación.")
+                .arg(cuenta(errores, "error", "errores")),
+            {}, Icono::Error);
+        return false;
+    }
+    return plataforma_.dialogos.mensaje(
+               QStringLiteral("La comprobación ha encontrado %1 (en la ventana de la "
+                              "comprobación). ¿Generar el GML igualmente?")
+                   .arg(cuenta(static_cast<int>(hallazgos.size()), "aviso", "avisos")),
+               {}, Icono::Aviso, Botones::AceptarCancelar) == Respuesta::Aceptar;
+}
+
+// The finding's parcel becomes current and is drawn alone, its points' rows are marked in the
+// grid and the spot is marked in the drawing.
+void Principal::irAHallazgo(const trazalia::Hallazgo& hallazgo) {
+    if (hallazgo.parcela < 1 || hallazgo.parcela > conjunto_.NumParcelas)
+        return;
+    quitarSeleccion();
+    control<QCheckBox>("Check")->setChecked(false);
+    if (hallazgo.parcela != conjunto_.ParcelaActual) {
+        control<QComboBox>("ComboParcelas")->setCurrentIndex(hallazgo.parcela - 1);
+        seleccionarParcela(hallazgo.parcela - 1);
+    }
+    for (int posicion : filasMarcadas_)
+        marcarFila(posicion, false);
+    filasMarcadas_.clear();
+    const std::vector<trazalia::Punto>& puntos = conjunto_.actual().puntos;
+    for (const std::string& etiqueta : hallazgo.puntos)
+        for (std::size_t i = 0; i < puntos.size(); ++i)
+            if (sinBlancosDelante(puntos[i].numero) == etiqueta) {
+                filasMarcadas_.push_back(static_cast<int>(i) + 1); // positions count from 1
+                marcarFila(static_cast<int>(i) + 1, true);
+            }
+    pantallaDibujo()->marcarLugar(hallazgo.parcela, {hallazgo.lugar.x, hallazgo.lugar.y});
+}
