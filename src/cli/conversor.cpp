@@ -6,21 +6,47 @@
 #include "salidas.h"
 #include "valores.h"
 
+#include "gml/validacion_esquema.h"
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
 
 namespace {
 
-void entregar(const Producto& producto, Salidas& salidas, Informe& informe) {
+// A GML written is read back against the official schemas: one that fails them is a fault of
+// the program, which the user must see.
+void validarEscrito(const Contexto& contexto, const std::filesystem::path& destino,
+                    Informe& informe) {
+    const Orden orden = contexto.opciones.orden;
+    if (orden != Orden::Gml && orden != Orden::Edificio)
+        return;
+    const auto esquemas = trazalia::buscarEsquemas(contexto.carpetasPlantillas);
+    if (!esquemas) {
+        informe.decir("Aviso: no se encuentran los esquemas oficiales; el GML no se ha validado.");
+        return;
+    }
+    const trazalia::EsquemaGml esquema = orden == Orden::Edificio ? trazalia::EsquemaGml::Edificio
+                                         : contexto.opciones.sobre == trazalia::SobreGml::Wfs
+                                             ? trazalia::EsquemaGml::ParcelaWfs
+                                             : trazalia::EsquemaGml::ParcelaEntrega;
+    if (const auto fallo = trazalia::validarConEsquema(destino, *esquemas, esquema))
+        informe.fallar(CodigoSalida::ErrorInterno, trazalia::mensajeEsquemaIncumplido(*fallo));
+}
+
+void entregar(const Producto& producto, const Contexto& contexto, Salidas& salidas,
+              Informe& informe) {
     if (salidas.aSalidaEstandar()) {
         std::fwrite(producto.contenido.data(), 1, producto.contenido.size(), stdout);
         std::fflush(stdout);
         return;
     }
     const std::filesystem::path destino = salidas.destino(producto.nombre);
-    if (salidas.escribir(destino, producto.contenido, informe) && !producto.mensajeExito.empty())
+    if (!salidas.escribir(destino, producto.contenido, informe))
+        return;
+    if (!producto.mensajeExito.empty())
         informe.decir(producto.mensajeExito + (producto.mensajeConRuta ? destino.string() : ""));
+    validarEscrito(contexto, destino, informe);
 }
 
 // leer shows what was read even when the input failed: that is what it is for.
@@ -30,7 +56,7 @@ void convertirEntrada(const Contexto& contexto, const std::filesystem::path& ent
     if (informe.fallido() && contexto.opciones.orden != Orden::Leer)
         return;
     if (const auto producto = producir(documento, contexto, entrada, informe))
-        entregar(*producto, salidas, informe);
+        entregar(*producto, contexto, salidas, informe);
 }
 
 } // namespace

@@ -195,5 +195,22 @@ TEST(GmlEdificioDeProyecto, UsaLosDatosGuardados) {
     esperarValido(carpeta / "e");
 }
 
+// Every GML written is read back against the official schemas shipped beside the program; a
+// copy of the program without them says that the file went unchecked.
+TEST(GmlParcelas, SinLosEsquemasSeDiceQueNoSeHaValidado) {
+    const CarpetaPrueba carpeta;
+    const auto programa = carpeta / "trazalia-cli";
+    std::filesystem::copy_file(TRAZALIA_CLI, programa);
+    const auto puntos = carpeta.copiar("puntos/nxy_cr.txt");
+    const Conversion conversion =
+        convertir({"gml", "--referencia", "9872023VH5797S", puntos.string()}, programa);
+    EXPECT_EQ(conversion.estado, 0) << conversion.errores;
+    EXPECT_THAT(conversion.errores,
+                HasSubstr("Aviso: no se encuentran los esquemas oficiales; el GML no se ha "
+                          "validado."));
+    EXPECT_THAT(convertir({"gml", "--referencia", "9872023VH5797S", puntos.string()}).errores,
+                testing::Not(HasSubstr("esquemas")));
+}
+
 } // namespace
 } // namespace trazalia::prueba

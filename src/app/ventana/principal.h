@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comprobacion/hallazgo.h"
+#include "gml/validacion_esquema.h"
 
 #include "edicion/estado_seleccion.h"
 #include "edicion/pantalla_puntos.h"
@@ -175,6 +176,7 @@ private:
     void generarGmlIndividual(const std::string& sistema);
     void generarGmlGeneral(const std::string& sistema);
     void escribirDocumentoGml(const trazalia::DocumentoGml& documento, const char* mensajeExito);
+    void validarGmlEscrito(trazalia::EsquemaGml esquema);
     void verDatosEdificio();
 
     // Other outputs

@@ -7,6 +7,7 @@
 #include "gml/gml_edificio.h"
 #include "gml/gml_parcela.h"
 #include "gml/sistema_referencia.h"
+#include "gml/validacion_esquema.h"
 #include "programa/ruta_local.h"
 
 #include <QComboBox>
@@ -94,6 +95,8 @@ void Principal::generarGmlGeneral(const std::string& sistema) {
                                                             carpetas, rutaLocal(RutaFichero_));
         for (const std::string& mensaje : resultado.mensajes)
             plataforma_.dialogos.mensaje(QString::fromStdString(mensaje));
+        if (resultado.escrito)
+            validarGmlEscrito(trazalia::EsquemaGml::Edificio);
         return;
     }
     general->setToolTip(QStringLiteral("Generar un único Gml de todas las parcelas"));
@@ -111,6 +114,21 @@ void Principal::escribirDocumentoGml(const trazalia::DocumentoGml& documento,
     const auto resultado =
         trazalia::escribirGml(rutaLocal(RutaFichero_), documento.texto, mensajeExito);
     plataforma_.dialogos.mensaje(QString::fromStdString(resultado.mensaje));
+    if (resultado.escrito)
+        validarGmlEscrito(trazalia::EsquemaGml::ParcelaEntrega);
+}
+
+// The file just written is read back against the official schemas. It should never fail;
+// when it does, the fault is ours and the user must know before delivering the file.
+void Principal::validarGmlEscrito(trazalia::EsquemaGml esquema) {
+    const auto esquemas = trazalia::buscarEsquemas(carpetasProgramaLocales());
+    const std::filesystem::path fichero = rutaLocal(RutaFichero_ + QStringLiteral(".Gml"));
+    const std::optional<std::string> fallo =
+        esquemas ? trazalia::validarConEsquema(fichero, *esquemas, esquema)
+                 : std::optional<std::string>("no se encuentran los esquemas oficiales");
+    if (fallo)
+        plataforma_.dialogos.mensaje(
+            QString::fromStdString(trazalia::mensajeEsquemaIncumplido(*fallo)), {}, Icono::Error);
 }
 
 void Principal::verDatosEdificio() {

@@ -18,8 +18,12 @@ void VentanaPrueba::reiniciar() {
     almacen_ = std::make_unique<AlmacenAjustes>(rutaPrograma(carpeta_.path()),
                                                 carpeta_.filePath(QStringLiteral("config")));
     const trazalia::Ajustes ajustes = almacen_->leerAlArrancar();
-    ventana_ = std::make_unique<Principal>(plataforma_.plataforma(), *almacen_, ajustes,
-                                           QStringList{QStringLiteral(TRAZALIA_SHIPPED "/")});
+    // The shipped files as they stand in the sources, then the built program's folder, which
+    // holds the schema kit.
+    ventana_ = std::make_unique<Principal>(
+        plataforma_.plataforma(), *almacen_, ajustes,
+        QStringList{QStringLiteral(TRAZALIA_SHIPPED "/"),
+                    QStringLiteral(TRAZALIA_PROGRAMA_COMPILADO "/")});
     ventana_->show();
     if (!QTest::qWaitForWindowExposed(ventana_.get()))
         qFatal("La ventana no llegó a mostrarse");
