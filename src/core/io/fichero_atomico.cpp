@@ -1,5 +1,9 @@
 #include "io/fichero_atomico.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <random>
 
@@ -14,13 +18,32 @@ std::filesystem::path rutaTemporal(const std::filesystem::path& ruta) {
     return temporal;
 }
 
+// Every byte written and flushed to the disk before the file is closed: a power cut after the
+// rename must not find the new name pointing at an empty file.
 bool escribirEntero(const std::filesystem::path& ruta, std::string_view contenido) {
-    std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
-    if (!salida)
+    const int fichero = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fichero < 0)
         return false;
-    salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-    salida.close();
-    return !salida.fail();
+    bool bien = true;
+    for (std::size_t escrito = 0; bien && escrito < contenido.size();) {
+        const ssize_t n = ::write(fichero, contenido.data() + escrito, contenido.size() - escrito);
+        if (n > 0)
+            escrito += static_cast<std::size_t>(n);
+        else
+            bien = n < 0 && errno == EINTR;
+    }
+    bien = bien && ::fsync(fichero) == 0;
+    return ::close(fichero) == 0 && bien;
+}
+
+// The rename itself reaches the disk when the folder's entry is flushed.
+bool asentarCarpeta(const std::filesystem::path& ruta) {
+    const std::filesystem::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : ".";
+    const int descriptor = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool bien = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && bien;
 }
 
 } // namespace
@@ -31,7 +54,7 @@ bool escribirFicheroAtomico(const std::filesystem::path& ruta, std::string_view 
     if (escribirEntero(temporal, contenido)) {
         std::filesystem::rename(temporal, ruta, error);
         if (!error)
-            return true;
+            return asentarCarpeta(ruta);
     }
     std::filesystem::remove(temporal, error);
     return false;

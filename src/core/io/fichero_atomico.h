@@ -8,9 +8,12 @@
 
 namespace trazalia {
 
-// Writes the whole content to a temporary file in the same folder and renames it over the
-// target only when every byte is on disk, so a failed write leaves the earlier file as it was
-// and no partial file behind. Returns false on any failure.
+// Writes the whole content to a temporary file in the same folder, flushes it to the disk
+// (fsync) and renames it over the target only then, and flushes the folder after the rename,
+// as databases do: a failed write leaves the earlier file as it was and no partial file
+// behind, and a power cut after a save cannot leave an empty file in place of both versions.
+// Returns false on any failure, a failed flush included. A failed flush of the folder after
+// the rename reports the save as failed although the new file is in place.
 [[nodiscard]] bool escribirFicheroAtomico(const std::filesystem::path& ruta,
                                           std::string_view contenido);
 
