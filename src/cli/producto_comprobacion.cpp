@@ -1,4 +1,5 @@
 #include "json.h"
+#include "model/texto_recortado.h"
 #include "productos.h"
 
 #include "comprobacion/comprobacion.h"
@@ -11,16 +12,11 @@ std::vector<trazalia::Hallazgo> hallazgosDe(const Documento& documento, bool gen
         documento.conjunto, {documento.opciones.decimales, general, documento.sistemaMostrado});
 }
 
-std::string recortado(std::string texto) {
-    texto.erase(0, texto.find_first_not_of(' '));
-    return texto;
-}
-
 // "parcela 3: El lado 1-2 del contorno cruza el lado 3-4. (438010, 4462010)"
 std::string lineaDe(const trazalia::Hallazgo& h) {
     return "parcela " + std::to_string(h.parcela) + ": " + h.mensaje + " (" +
-           recortado(trazalia::textoCoordenada(h.lugar.x)) + ", " +
-           recortado(trazalia::textoCoordenada(h.lugar.y)) + ")";
+           trazalia::sinBlancosDelante(trazalia::textoCoordenada(h.lugar.x)) + ", " +
+           trazalia::sinBlancosDelante(trazalia::textoCoordenada(h.lugar.y)) + ")";
 }
 
 // comprobar's own lines say which is which.

@@ -1,3 +1,4 @@
+#include "model/texto_recortado.h"
 #include "ventana/principal.h"
 
 #include "comprobacion/comprobacion.h"
@@ -13,12 +14,6 @@ namespace {
 QString cuenta(int cuantos, const char* singular, const char* plural) {
     return QString::number(cuantos) + QLatin1Char(' ') +
            QString::fromUtf8(cuantos == 1 ? singular : plural);
-}
-
-// The grid shows labels as stored; findings name them without their leading blank.
-std::string sinBlancosDelante(const std::string& texto) {
-    const std::size_t inicio = texto.find_first_not_of(' ');
-    return inicio == std::string::npos ? std::string() : texto.substr(inicio);
 }
 
 } // namespace
@@ -84,7 +79,7 @@ void Principal::irAHallazgo(const trazalia::Hallazgo& hallazgo) {
     const std::vector<trazalia::Punto>& puntos = conjunto_.actual().puntos;
     for (const std::string& etiqueta : hallazgo.puntos)
         for (std::size_t i = 0; i < puntos.size(); ++i)
-            if (sinBlancosDelante(puntos[i].numero) == etiqueta) {
+            if (trazalia::sinBlancosDelante(puntos[i].numero) == etiqueta) {
                 filasMarcadas_.push_back(static_cast<int>(i) + 1); // positions count from 1
                 marcarFila(static_cast<int>(i) + 1, true);
             }

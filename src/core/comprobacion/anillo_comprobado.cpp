@@ -1,4 +1,5 @@
 #include "comprobacion/anillo_comprobado.h"
+#include "model/texto_recortado.h"
 
 #include "model/numeros.h"
 
@@ -7,16 +8,7 @@
 
 namespace trazalia {
 
-namespace {
-
-std::string recortado(const std::string& texto) {
-    const std::size_t inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string::npos)
-        return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string conMayuscula(std::string texto) {
     if (!texto.empty() && texto[0] >= 'a' && texto[0] <= 'z')
@@ -42,7 +34,7 @@ AnilloComprobado::AnilloComprobado(std::string nombre_, std::span<const Punto> p
     for (const Punto& p : puntos) {
         redondeados.push_back({redondear(p.x, decimales), redondear(p.y, decimales)});
         leidos.push_back({p.x, p.y});
-        etiquetas.push_back(recortado(p.numero));
+        etiquetas.push_back(sinBlancosExteriores(p.numero));
     }
 }
 

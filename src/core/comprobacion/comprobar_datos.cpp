@@ -1,4 +1,5 @@
 #include "comprobacion/comprobar_datos.h"
+#include "model/texto_recortado.h"
 
 #include "gml/sistema_referencia.h"
 #include "model/numeros.h"
@@ -31,11 +32,6 @@ std::optional<Banda> bandaDe(std::string_view sistema) {
     return canarias ? Banda{3000000, 3400000} : Banda{3900000, 4900000};
 }
 
-std::string recortado(const std::string& texto) {
-    const std::size_t inicio = texto.find_first_not_of(' ');
-    return inicio == std::string::npos ? std::string() : texto.substr(inicio);
-}
-
 void comprobarSistema(const Parcela& parcela, std::string_view sistema, int numero,
                       std::vector<Hallazgo>& hallazgos) {
     const std::optional<Banda> banda = bandaDe(sistema);
@@ -51,12 +47,13 @@ void comprobarSistema(const Parcela& parcela, std::string_view sistema, int nume
     for (const std::vector<Punto>* anillo : anillos)
         for (const Punto& p : *anillo)
             if (fuera(p)) {
-                hallazgos.push_back(hallazgoDe(
-                    Gravedad::Aviso, numero, {recortado(p.numero)}, {p.x, p.y},
-                    "El punto " + recortado(p.numero) + " (" + recortado(textoCoordenada(p.x)) +
-                        ", " + recortado(textoCoordenada(p.y)) + ") no cabe en " +
-                        std::string(sistema) +
-                        ": compruebe el huso, o si las coordenadas son locales."));
+                hallazgos.push_back(
+                    hallazgoDe(Gravedad::Aviso, numero, {sinBlancosDelante(p.numero)}, {p.x, p.y},
+                               "El punto " + sinBlancosDelante(p.numero) + " (" +
+                                   sinBlancosDelante(textoCoordenada(p.x)) + ", " +
+                                   sinBlancosDelante(textoCoordenada(p.y)) + ") no cabe en " +
+                                   std::string(sistema) +
+                                   ": compruebe el huso, o si las coordenadas son locales."));
                 return;
             }
 }
@@ -102,9 +99,10 @@ void comprobarDatosParcela(const Parcela& parcela, std::string_view sistema, int
         if (std::abs(parcela.superficieFijada - calculada) > DIFERENCIA_DECLARADA * calculada)
             hallazgos.push_back(hallazgoDe(
                 Gravedad::Aviso, numero, {}, primero,
-                "La superficie declarada (" + recortado(textoNumero(parcela.superficieFijada)) +
+                "La superficie declarada (" +
+                    sinBlancosDelante(textoNumero(parcela.superficieFijada)) +
                     " m2) se aparta más de un 5% de la calculada (" +
-                    recortado(textoNumero(std::round(calculada * 100) / 100)) + " m2)."));
+                    sinBlancosDelante(textoNumero(std::round(calculada * 100) / 100)) + " m2)."));
     }
 }
 

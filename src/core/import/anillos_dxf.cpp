@@ -1,4 +1,5 @@
 #include "import/anillos_dxf.h"
+#include "model/texto_recortado.h"
 
 #include "import/cadenas_dxf.h"
 #include "import/cierre_repetido.h"
@@ -42,13 +43,6 @@ constexpr ClaseEntidad SOMBREADO_CURVO{""sv, "contorno de sombreado con elipses 
 
 // Parts of other entities, read with them: never counted on their own.
 constexpr std::array PARTES = {"VERTEX"sv, "SEQEND"sv, "ATTRIB"sv, "ATTDEF"sv};
-
-std::string_view recortar(std::string_view texto) {
-    const std::size_t inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string_view::npos)
-        return {};
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
-}
 
 char minuscula(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -112,7 +106,7 @@ void Buscador::entidad(const EntidadDxf& entidad, const BloquesDxf& bloques) {
     if (!mismaCapa(entidad.capa, capa_))
         return;
     if (resumen_.capa.empty())
-        resumen_.capa = recortar(entidad.capa);
+        resumen_.capa = sinBlancosExteriores(entidad.capa);
     tratar(entidad, bloques, Transformacion{}, entidad.capa, 0);
 }
 
@@ -150,7 +144,8 @@ void Buscador::insertar(const EntidadDxf& insercion, const BloquesDxf& bloques,
     if (colocada.escalaMaxima() == 0)
         return;
     for (const EntidadDxf& parte : bloque->second.entidades) {
-        const std::string_view capaParte = recortar(parte.capa) == "0" ? capa : parte.capa;
+        const std::string_view capaParte =
+            sinBlancosExteriores(parte.capa) == "0" ? capa : parte.capa;
         if (mismaCapa(capaParte, capa_))
             tratar(parte, bloques, colocada, capaParte, profundidad + 1);
     }
@@ -238,7 +233,7 @@ void Buscador::contarCapa(const EntidadDxf& entidad) {
     auto capa = std::ranges::find_if(
         resumen_.capas, [&](const CapaConAnillos& c) { return mismaCapa(c.nombre, entidad.capa); });
     if (capa == resumen_.capas.end()) {
-        resumen_.capas.push_back({std::string(recortar(entidad.capa)), 0});
+        resumen_.capas.push_back({std::string(sinBlancosExteriores(entidad.capa)), 0});
         capa = std::prev(resumen_.capas.end());
     }
     capa->anillos += static_cast<int>(cerrados);
@@ -268,8 +263,8 @@ ResumenAnillos Buscador::terminar() {
 } // namespace
 
 bool mismaCapa(std::string_view a, std::string_view b) {
-    a = recortar(a);
-    b = recortar(b);
+    a = sinBlancosExteriores(a);
+    b = sinBlancosExteriores(b);
     return std::ranges::equal(a, b, [](char x, char y) { return minuscula(x) == minuscula(y); });
 }
 

@@ -1,4 +1,5 @@
 #include "import/entidades_dxf.h"
+#include "model/texto_recortado.h"
 
 #include "import/contornos_sombreado.h"
 #include "import/grupos_dxf.h"
@@ -30,13 +31,6 @@ constexpr int CODIGO_EXTRUSION_Z = 230;
 
 constexpr int POLILINEA_CERRADA = 1;
 constexpr int POLILINEA_MALLA = 16 | 64; // 3D mesh or polyface mesh: no outline
-
-std::string_view sinBlancos(std::string_view texto) {
-    const std::size_t inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string_view::npos)
-        return {};
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
-}
 
 std::string enMayusculas(std::string_view texto) {
     std::string resultado(texto);
@@ -87,7 +81,8 @@ private:
     void avanzar() { actual_ = grupos_.siguiente(); }
     bool enEntidad() const { return actual_ && actual_->codigo != CODIGO_ENTIDAD; }
     bool esEntidad(std::string_view tipo) const {
-        return actual_ && actual_->codigo == CODIGO_ENTIDAD && sinBlancos(actual_->valor) == tipo;
+        return actual_ && actual_->codigo == CODIGO_ENTIDAD &&
+               sinBlancosExteriores(actual_->valor) == tipo;
     }
     double numero() const { return valorNumerico(actual_->valor); }
 
@@ -114,7 +109,7 @@ void Analizador::recorrer() {
         if (esEntidad("SECTION")) {
             avanzar();
             if (actual_ && actual_->codigo == CODIGO_NOMBRE) {
-                const std::string_view nombre = sinBlancos(actual_->valor);
+                const std::string_view nombre = sinBlancosExteriores(actual_->valor);
                 avanzar();
                 leerSeccion(nombre);
                 continue;
@@ -143,7 +138,7 @@ void Analizador::leerBloque() {
     BloqueDxf bloque;
     for (; enEntidad(); avanzar()) {
         if (actual_->codigo == CODIGO_NOMBRE)
-            nombre = enMayusculas(sinBlancos(actual_->valor));
+            nombre = enMayusculas(sinBlancosExteriores(actual_->valor));
         else if (actual_->codigo == CODIGO_X)
             bloque.baseX = numero();
         else if (actual_->codigo == CODIGO_Y)
@@ -159,7 +154,7 @@ void Analizador::leerBloque() {
 // outlives the walk, so block entities may keep them.
 std::optional<EntidadDxf> Analizador::leerEntidad() {
     EntidadDxf entidad;
-    entidad.tipo = sinBlancos(actual_->valor);
+    entidad.tipo = sinBlancosExteriores(actual_->valor);
     avanzar();
     bool reflejada = false;
     if (entidad.tipo == "LWPOLYLINE")
@@ -301,7 +296,7 @@ void Analizador::leerInsercion(EntidadDxf& entidad, bool& reflejada) {
     for (; enEntidad(); avanzar()) {
         switch (actual_->codigo) {
         case CODIGO_NOMBRE:
-            insercion.bloque = sinBlancos(actual_->valor);
+            insercion.bloque = sinBlancosExteriores(actual_->valor);
             break;
         case CODIGO_X:
             insercion.x = numero();

@@ -1,4 +1,5 @@
 #include "import/grupos_dxf.h"
+#include "model/texto_recortado.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,14 +12,6 @@ constexpr std::string_view CENTINELA_BINARIO = "AutoCAD Binary DXF";
 constexpr std::string_view BOM_UTF8 = "\xEF\xBB\xBF";
 constexpr std::string_view BOM_UTF16_LE = "\xFF\xFE";
 constexpr std::string_view BOM_UTF16_BE = "\xFE\xFF";
-
-std::string_view sinBlancos(std::string_view texto) {
-    const std::size_t inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string_view::npos)
-        return {};
-    const std::size_t fin = texto.find_last_not_of(" \t");
-    return texto.substr(inicio, fin - inicio + 1);
-}
 
 void anadirUtf8(char32_t codigo, std::string& destino) {
     if (codigo < 0x80) {
@@ -86,7 +79,7 @@ std::optional<GrupoDxf> LectorGruposDxf::siguiente() {
     const std::optional<std::string_view> lineaCodigo = linea();
     if (!lineaCodigo)
         return std::nullopt;
-    const std::string_view codigo = sinBlancos(*lineaCodigo);
+    const std::string_view codigo = sinBlancosExteriores(*lineaCodigo);
     GrupoDxf grupo;
     const auto [fin, error] =
         std::from_chars(codigo.data(), codigo.data() + codigo.size(), grupo.codigo);
