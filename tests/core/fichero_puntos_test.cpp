@@ -253,6 +253,12 @@ TEST(FicheroPuntos, RechazaNumerosQueNoSeLeerianIgual) {
          "No se puede guardar en el formato N,X,Y el número del punto 2 (\"P\"1\"): lleva "
          "comillas. Elija el formato N X Y .. en Separadores o corrija el número"},
         {"N,X,Y", "P1", "\"R1\"", ""},
+        // A character the file's Windows-1252 cannot hold would become "?" in silence.
+        {"N X Y ..", "Mojón✓", "R1",
+         "No se puede guardar el número del punto 2 (\"Mojón✓\"): su carácter «✓» (el 6.º) no "
+         "existe en Windows-1252, la codificación de los ficheros de puntos. Cámbielo y vuelva a "
+         "guardar"},
+        {"N,X,Y", "P1", "R→1", ""},
     };
     for (const auto& caso : casos) {
         Parcela parcela = parcelaDe({{"1", 1, 2}, {caso.numero, 3, 4}});

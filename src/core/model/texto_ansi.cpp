@@ -122,4 +122,37 @@ std::string utf8AAnsi(std::string_view utf8) {
     return ansi;
 }
 
+namespace {
+
+// Bytes of the UTF-8 sequence that starts with this byte; a stray byte counts as one.
+std::size_t longitudUtf8(unsigned char primero) {
+    if ((primero & 0xE0) == 0xC0)
+        return 2;
+    if ((primero & 0xF0) == 0xE0)
+        return 3;
+    if ((primero & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
+bool cabeEnAnsi(std::string_view utf8) {
+    return ansiAUtf8(utf8AAnsi(utf8)) == utf8;
+}
+
+} // namespace
+
+std::optional<CaracterNoAnsi> primerCaracterNoAnsi(std::string_view utf8) {
+    if (cabeEnAnsi(utf8))
+        return std::nullopt;
+    std::size_t orden = 1;
+    for (std::size_t i = 0; i < utf8.size(); ++orden) {
+        const std::string_view caracter =
+            utf8.substr(i, longitudUtf8(static_cast<unsigned char>(utf8[i])));
+        if (!cabeEnAnsi(caracter))
+            return CaracterNoAnsi{std::string(caracter), orden};
+        i += caracter.size();
+    }
+    return std::nullopt;
+}
+
 } // namespace trazalia

@@ -14,32 +14,10 @@ namespace {
 
 constexpr std::size_t MAX_CARACTERES = std::numeric_limits<std::int16_t>::max();
 
-// Bytes of the UTF-8 sequence that starts with this byte; a stray byte counts as one.
-std::size_t longitudUtf8(unsigned char primero) {
-    if ((primero & 0xE0) == 0xC0)
-        return 2;
-    if ((primero & 0xF0) == 0xE0)
-        return 3;
-    if ((primero & 0xF8) == 0xF0)
-        return 4;
-    return 1;
-}
-
-bool cabeEnAnsi(std::string_view utf8) {
-    return ansiAUtf8(utf8AAnsi(utf8)) == utf8;
-}
-
 // Names the first character of the text that Windows-1252 cannot hold, and where it stands.
-std::string caracterNoAnsi(std::string_view texto, const LugarRga& lugar) {
-    std::size_t orden = 1;
-    std::string_view caracter = texto;
-    for (std::size_t i = 0; i < texto.size(); i += caracter.size(), ++orden) {
-        caracter = texto.substr(i, longitudUtf8(static_cast<unsigned char>(texto[i])));
-        if (!cabeEnAnsi(caracter))
-            break;
-    }
-    return describir(lugar) + " lleva el carácter «" + std::string(caracter) + "» (el " +
-           std::to_string(orden) +
+std::string caracterNoAnsi(const CaracterNoAnsi& caracter, const LugarRga& lugar) {
+    return describir(lugar) + " lleva el carácter «" + caracter.caracter + "» (el " +
+           std::to_string(caracter.orden) +
            ".º del texto), que no existe en Windows-1252, la codificación de los ficheros "
            "RGA; cámbielo y vuelva a grabar";
 }
@@ -129,10 +107,10 @@ public:
     void texto(const std::string& texto, const LugarRga& lugar) {
         if (!correcto() || copiarAscii(texto))
             return;
-        if (cabeEnAnsi(texto))
-            codigos(utf8AAnsi(texto), lugar);
+        if (const std::optional<CaracterNoAnsi> fuera = primerCaracterNoAnsi(texto))
+            rechazar(caracterNoAnsi(*fuera, lugar));
         else
-            rechazar(caracterNoAnsi(texto, lugar));
+            codigos(utf8AAnsi(texto), lugar);
     }
 
     // The shortest text that reads back as the same double, so a project reopened writes

@@ -67,6 +67,15 @@ std::vector<Punto> puntosDelFichero(const Parcela& parcela) {
     return puntos;
 }
 
+// A point file is Windows-1252: a character it cannot hold would become "?" in silence.
+std::string mensajeNoAnsi(const std::string& punto, const std::string& numero,
+                          const CaracterNoAnsi& fuera) {
+    return "No se puede guardar el número del punto " + punto + " (\"" + numero +
+           "\"): su carácter «" + fuera.caracter + "» (el " + std::to_string(fuera.orden) +
+           ".º) no existe en Windows-1252, la codificación de los ficheros de puntos. Cámbielo y "
+           "vuelva a guardar";
+}
+
 std::string mensajeRechazo(bool comas, const std::string& punto, const std::string& numero) {
     const std::string formato(comas ? FORMATO_PUNTOS_COMAS : FORMATO_PUNTOS_BLANCOS);
     const std::string otro(comas ? FORMATO_PUNTOS_BLANCOS : FORMATO_PUNTOS_COMAS);
@@ -82,9 +91,13 @@ std::string mensajeRechazo(bool comas, const std::string& punto, const std::stri
 // the recintos are the user's.
 std::string rechazoNumeros(const Parcela& parcela, bool comas) {
     const auto buscar = [comas](const std::vector<Punto>& anillo, const std::string& donde) {
-        for (std::size_t i = 0; i < anillo.size(); ++i)
+        for (std::size_t i = 0; i < anillo.size(); ++i) {
+            const std::string punto = std::to_string(i + 1) + donde;
+            if (const auto fuera = primerCaracterNoAnsi(anillo[i].numero))
+                return mensajeNoAnsi(punto, anillo[i].numero, *fuera);
             if (!cabe(anillo[i].numero, comas))
-                return mensajeRechazo(comas, std::to_string(i + 1) + donde, anillo[i].numero);
+                return mensajeRechazo(comas, punto, anillo[i].numero);
+        }
         return std::string();
     };
     std::string rechazo = buscar(parcela.puntos, "");
