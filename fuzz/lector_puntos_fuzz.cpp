@@ -55,13 +55,9 @@ void comprobarOtrasParcelas(const ConjuntoParcelas& antes, const ConjuntoParcela
             exigir(antes.parcela(i) == despues.parcela(i), "las demás parcelas no cambian");
 }
 
-// The layout's limit is known unless the reader chose the layout itself.
-void comprobarContorno(const Parcela& antes, const Parcela& despues, const FormatoPuntos* formato,
-                       bool mezcla) {
+void comprobarContorno(const Parcela& antes, const Parcela& despues, bool mezcla) {
     const bool anadido = mezcla && !antes.puntos.empty();
-    const int limite = formato ? formato->indiceExcesivo : 5001;
-    exigir(despues.puntos.size() < static_cast<std::size_t>(limite),
-           "el índice del último punto no alcanza el límite del formato");
+    exigir(despues.puntos.size() <= MAX_PUNTOS, "el contorno cabe en una parcela");
     if (anadido) {
         exigir(std::equal(antes.puntos.begin(), antes.puntos.end(), despues.puntos.begin()),
                "al cargar, los puntos que había siguen delante");
@@ -164,7 +160,7 @@ void comprobarLectura(const ConjuntoParcelas& inicial, const ConjuntoParcelas& c
         return;
     }
     const bool mezcla = modo == ModoLectura::Mezcla;
-    comprobarContorno(antes, despues, formato, mezcla);
+    comprobarContorno(antes, despues, mezcla);
     const std::size_t previos = mezcla ? antes.puntos.size() : 0;
     if (formato)
         comprobarCoordenadas(std::span(despues.puntos).subspan(previos), contenido, forma,

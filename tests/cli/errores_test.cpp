@@ -36,6 +36,18 @@ struct CasoFallo {
     friend void PrintTo(const CasoFallo& caso, std::ostream* salida) { *salida << caso.nombre; }
 };
 
+// One point more than a parcel holds, on a wobbly ring.
+const std::string& masPuntosQueUnaParcela() {
+    static const std::string texto = [] {
+        std::string puntos;
+        for (int k = 0; k <= 5000; ++k)
+            puntos +=
+                std::to_string(440000 + k % 100) + " " + std::to_string(4474000 + k / 100) + "\r\n";
+        return puntos;
+    }();
+    return texto;
+}
+
 std::string sustituir(std::string texto, const std::string& marca, const std::string& valor) {
     for (std::size_t i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i))
         texto.replace(i, marca.size(), valor);
@@ -167,9 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "No se admiten mas de 300 parcelas"},
         CasoFallo{"demasiados_puntos",
                   {"gml", "--formato", "X Y ..", "{f}"},
-                  "puntos/xy_5000.txt",
+                  "xy_5001.txt",
                   4,
-                  "Número de puntos excesivos en la parcela"},
+                  "Número de puntos excesivos en la parcela",
+                  masPuntosQueUnaParcela().c_str()},
         CasoFallo{"formato_que_no_lee",
                   {"gml", "--referencia", REFERENCIA, "{f}"},
                   "ogr.txt",

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -409,6 +410,27 @@ std::string sinBlancosExtremos(const std::string& texto) {
 // Written in each layout and read back with the point reader, in that layout, the file gives
 // the same points: outer ring, recintos and islands in that order, labels as written (less the
 // blanks the blank layout cannot keep), coordinates rounded once to the file's 3 decimals.
+// A parcel as full as the program holds it is written and read back whole, in both layouts.
+TEST_F(FicheroPuntosEnDisco, UnaParcelaLlenaSeLeeDeNuevoEntera) {
+    Parcela llena;
+    for (int k = 0; k < MAX_PUNTOS; ++k) {
+        const double angulo = 6.283185307179586 * k / MAX_PUNTOS;
+        llena.puntos.push_back({std::to_string(k + 1), 440000 + 100 * std::cos(angulo),
+                                4474000 + 100 * std::sin(angulo)});
+    }
+    for (const char* formato : {"N X Y ..", "N,X,Y"}) {
+        SCOPED_TRACE(formato);
+        const fs::path ruta = carpeta_ / "llena.Txt";
+        ASSERT_TRUE(escribirFicheroPuntos(ruta, ficheroPuntos(llena, formato)).escrito);
+        ConjuntoParcelas leido;
+        const ResultadoLectura resultado =
+            leerPuntosTexto(leido, ruta, {formato}, ModoLectura::Normal);
+        EXPECT_TRUE(resultado.avisos.empty());
+        ASSERT_EQ(leido.actual().puntos.size(), static_cast<std::size_t>(MAX_PUNTOS));
+        EXPECT_EQ(leido.actual().puntos.back().x, redondear(llena.puntos.back().x, 3));
+    }
+}
+
 TEST_F(FicheroPuntosEnDisco, SeLeeDeNuevoConLosMismosPuntos) {
     Parcela numerada = parcelaDe({{"1", 440100, 4474200.5},
                                   {" 2", 440110.25, 4474200},

@@ -144,9 +144,10 @@ TEST(LectorPuntos, UnNombreDeFormatoAjenoNoLeeNada) {
 
 // The limit counts the index, so it is reached with point 5000 ("X Y ..") or 2000, even when
 // that point is the last of the file; nothing of such a read is kept.
+// Every layout reads as many points as a parcel holds, no more.
 TEST(LectorPuntos, ElLimiteDePuntosDeCadaFormato) {
     for (const char* formato : FORMATOS) {
-        const int maximo = std::string_view(formato) == "X Y .." ? 4999 : 1999;
+        const int maximo = MAX_PUNTOS;
         ConjuntoParcelas conjunto;
         conjunto.actual().puntos = numerados(3);
         const Parcela antes = conjunto.actual();
@@ -184,14 +185,14 @@ TEST(LectorPuntos, CargarEnUnaParcelaSinPuntosEsUnaLecturaCorriente) {
 
 TEST(LectorPuntos, AlCargarElLimiteCuentaLosPuntosQueYaHabia) {
     ConjuntoParcelas conjunto;
-    conjunto.actual().puntos = numerados(1990);
-    ASSERT_TRUE(leer(conjunto, fichero("N X Y ..", 9), "N X Y ..", ModoLectura::Mezcla).leido);
-    EXPECT_EQ(conjunto.actual().puntos.size(), 1999u);
+    conjunto.actual().puntos = numerados(4990);
+    ASSERT_TRUE(leer(conjunto, fichero("N X Y ..", 10), "N X Y ..", ModoLectura::Mezcla).leido);
+    EXPECT_EQ(conjunto.actual().puntos.size(), 5000u);
 
-    conjunto.actual().puntos = numerados(1990);
+    conjunto.actual().puntos = numerados(4990);
     conjunto.actual().inicioCargados = 4;
     const Parcela antes = conjunto.actual();
-    const auto resultado = leer(conjunto, fichero("N X Y ..", 10), "N X Y ..", ModoLectura::Mezcla);
+    const auto resultado = leer(conjunto, fichero("N X Y ..", 11), "N X Y ..", ModoLectura::Mezcla);
     EXPECT_EQ(resultado.avisos, std::vector<Aviso>{PUNTOS_EXCESIVOS});
     EXPECT_EQ(conjunto.actual(), antes);
 }
@@ -241,7 +242,7 @@ TEST(LectorPuntos, LosLimitesDeLasIslasDejanElDocumentoComoEstaba) {
         const char* aviso;
     } casos[] = {
         {1, 4997, 4, AVISO_PUNTOS_EXCESIVOS}, // point 5001 of puntosIslas
-        {0, 0, 2000, AVISO_PUNTOS_EXCESIVOS}, // the file's own limit
+        {0, 0, 5001, AVISO_PUNTOS_EXCESIVOS}, // more than a parcel holds
         {300, 300, 1, AVISO_ISLAS_EXCESIVAS},
     };
     for (const auto& caso : casos) {

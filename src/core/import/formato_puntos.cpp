@@ -9,16 +9,16 @@ namespace trazalia {
 namespace {
 
 constexpr std::array<FormatoPuntos, 10> FORMATOS = {{
-    {"X Y ..", Separacion::Blancos, 2, 0, 1, 2, 5001},
-    {"Y X ..", Separacion::Blancos, 2, 0, 2, 1, 2001},
-    {"N X Y ..", Separacion::Blancos, 3, 1, 2, 3, 2001},
-    {"N Y X ..", Separacion::Blancos, 3, 1, 3, 2, 2001},
-    {"X,Y", Separacion::Comas, 2, 0, 1, 2, 2001},
-    {"X,Y,Z", Separacion::Comas, 3, 0, 1, 2, 2001},
-    {"X,Y,Z,C", Separacion::Comas, 4, 0, 1, 2, 2001},
-    {"N,X,Y", Separacion::Comas, 3, 1, 2, 3, 2001},
-    {"N,X,Y,Z", Separacion::Comas, 4, 1, 2, 3, 2001},
-    {"N,X,Y,Z,C", Separacion::Comas, 5, 1, 2, 3, 2001},
+    {"X Y ..", Separacion::Blancos, 2, 0, 1, 2},
+    {"Y X ..", Separacion::Blancos, 2, 0, 2, 1},
+    {"N X Y ..", Separacion::Blancos, 3, 1, 2, 3},
+    {"N Y X ..", Separacion::Blancos, 3, 1, 3, 2},
+    {"X,Y", Separacion::Comas, 2, 0, 1, 2},
+    {"X,Y,Z", Separacion::Comas, 3, 0, 1, 2},
+    {"X,Y,Z,C", Separacion::Comas, 4, 0, 1, 2},
+    {"N,X,Y", Separacion::Comas, 3, 1, 2, 3},
+    {"N,X,Y,Z", Separacion::Comas, 4, 1, 2, 3},
+    {"N,X,Y,Z,C", Separacion::Comas, 5, 1, 2, 3},
 }};
 
 constexpr std::string_view BLANCOS = " \t";

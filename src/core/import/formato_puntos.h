@@ -22,7 +22,6 @@ struct FormatoPuntos {
     int campoNumero; // 1-based field holding the label; 0: the label is the point's index
     int campoX;
     int campoY;
-    int indiceExcesivo; // the point index that, once reached, means the file has too many
 
     // The label of a point numbered by its index: " 7" in blank layouts, "7" in comma layouts.
     std::string etiquetaDeIndice(int indice) const;

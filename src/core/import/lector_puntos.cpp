@@ -47,9 +47,10 @@ struct Destino {
     int inicioIsla;
     bool anadir;
 
-    // The index may not reach the layout's limit, nor an island point pass MAX_PUNTOS.
-    int maximo(const FormatoPuntos& formato) const {
-        int maximo = formato.indiceExcesivo - primero - 1;
+    // Every layout reads as many points as a parcel holds, so that what the program writes
+    // reads back: the index may not pass MAX_PUNTOS, nor an island point.
+    int maximo() const {
+        int maximo = MAX_PUNTOS - primero + 1;
         if (modo == ModoLectura::Isla)
             maximo = std::min(maximo, MAX_PUNTOS - inicioIsla + 1);
         return std::max(maximo, 0);
@@ -143,8 +144,8 @@ ResultadoLectura leerPuntosTextoDeContenido(ConjuntoParcelas& conjunto, std::str
         return rechazo(AVISO_ISLAS_EXCESIVAS);
     const std::string texto = textoDeFichero(contenido);
     const Destino destino = destinoDe(parcela, modo);
-    const EleccionLectura eleccion = elegirLectura(
-        texto, forma, [&](const FormatoPuntos& formato) { return destino.maximo(formato); });
+    const EleccionLectura eleccion =
+        elegirLectura(texto, forma, [&](const FormatoPuntos&) { return destino.maximo(); });
     if (eleccion.propuesta)
         return {{}, false, eleccion.propuesta};
     if (!eleccion.rechazo.empty())

@@ -55,9 +55,10 @@ inline constexpr const char* AVISO_ISLAS_EXCESIVAS =
 // - Trailing points that repeat the first point of the ring (the file's first, or when
 //   appending the parcel's first) are dropped.
 // - The index counts from 1, or from the old point count + 1 when appending, in which case
-//   inicioCargados records where the appended stretch starts. Once it reaches 5001 ("X Y ..")
-//   or 2001 (the other layouts), or an island point would pass MAX_PUNTOS in puntosIslas, the
-//   read is refused with AVISO_PUNTOS_EXCESIVOS. A 301st island is refused likewise.
+//   inicioCargados records where the appended stretch starts. In every layout, once it would
+//   pass MAX_PUNTOS (what a parcel holds, so that every point file the program writes reads
+//   back), or an island point would pass MAX_PUNTOS in puntosIslas, the read is refused with
+//   AVISO_PUNTOS_EXCESIVOS. A 301st island is refused likewise.
 // - A missing file gives AVISO_FICHERO_NO_EXISTE with an error icon; a file that cannot be
 //   read (a folder, no permission) says so in the same way.
 //

@@ -83,6 +83,31 @@ const std::vector<CambioFixturePuntos> CAMBIOS = {
      std::nullopt,
      "",
      ""},
+    {"nxy_2000.txt",
+     "every layout reads as many points as a parcel holds (5000), so a point file the program "
+     "wrote reads back: the 2000 points are read where the file used to be refused",
+     {},
+     std::nullopt,
+     "",
+     R"({"index": 1, "point_count": 2000,
+        "first": ["1", "455315", "4465000"], "last": [" 2000", "455314.106", "4464999.013"],
+        "area": {
+        "dec3": {"value": 285608.7084205, "label_redondeo_si": " S= 285609 m2",
+                 "label_redondeo_no": " S= 285608.71 m2"},
+        "dec2": {"value": 285608.88835, "label_redondeo_si": " S= 285609 m2",
+                 "label_redondeo_no": " S= 285608.89 m2"}}})"},
+    {"xy_5000.txt",
+     "the 5000 points a parcel holds are read where the file used to be refused",
+     {},
+     std::nullopt,
+     "",
+     R"({"index": 1, "point_count": 5000,
+        "first": [" 1", "455315", "4465000"], "last": [" 5000", "455314.646", "4464999.606"],
+        "area": {
+        "dec3": {"value": 285609.832026, "label_redondeo_si": " S= 285610 m2",
+                 "label_redondeo_no": " S= 285609.83 m2"},
+        "dec2": {"value": 285609.7729, "label_redondeo_si": " S= 285610 m2",
+                 "label_redondeo_no": " S= 285609.77 m2"}}})"},
 };
 
 } // namespace
