@@ -5,6 +5,7 @@
 #include "comprobacion/comprobar_parcela.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace trazalia {
 
@@ -47,6 +48,21 @@ void comprobarSolapes(Geos& geos, const std::vector<FormaParcela>& formas,
     }
 }
 
+// Errors first, then warnings, each in parcel order and otherwise as found. Buckets rather
+// than a stable sort: the order is fixed by two small keys.
+std::vector<Hallazgo> ordenados(std::vector<Hallazgo> hallazgos, int parcelas) {
+    std::vector<std::vector<Hallazgo>> grupos(2 * static_cast<std::size_t>(parcelas + 1));
+    for (Hallazgo& h : hallazgos) {
+        const auto parcela = static_cast<std::size_t>(std::clamp(h.parcela, 0, parcelas));
+        grupos[(h.esError() ? 0 : parcelas + 1) + parcela].push_back(std::move(h));
+    }
+    std::vector<Hallazgo> resultado;
+    resultado.reserve(hallazgos.size());
+    for (std::vector<Hallazgo>& grupo : grupos)
+        std::ranges::move(grupo, std::back_inserter(resultado));
+    return resultado;
+}
+
 } // namespace
 
 std::vector<Hallazgo> comprobarDocumento(const ConjuntoParcelas& conjunto,
@@ -65,12 +81,7 @@ std::vector<Hallazgo> comprobarDocumento(const ConjuntoParcelas& conjunto,
     }
     if (peticion.general)
         comprobarSolapes(geos, formas, hallazgos);
-    std::ranges::stable_sort(hallazgos, [](const Hallazgo& a, const Hallazgo& b) {
-        if (a.esError() != b.esError())
-            return a.esError();
-        return a.parcela < b.parcela;
-    });
-    return hallazgos;
+    return ordenados(std::move(hallazgos), conjunto.NumParcelas);
 }
 
 } // namespace trazalia

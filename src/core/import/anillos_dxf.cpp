@@ -175,8 +175,11 @@ void Buscador::tomarSombreado(const EntidadDxf& entidad, const Transformacion& t
     }
     std::vector<std::size_t> orden(planos.size());
     std::iota(orden.begin(), orden.end(), 0);
-    std::ranges::stable_sort(orden, std::greater{}, [&](std::size_t i) {
-        return std::abs(dobleAreaConSigno(planos[i].puntos));
+    std::vector<double> areas;
+    for (const TrazoPlano& plano : planos)
+        areas.push_back(std::abs(dobleAreaConSigno(plano.puntos)));
+    std::ranges::sort(orden, [&](std::size_t a, std::size_t b) {
+        return areas[a] != areas[b] ? areas[a] > areas[b] : a < b;
     });
     std::vector<std::size_t> exteriores;
     std::vector<std::size_t> exteriorDe(planos.size());
