@@ -218,7 +218,8 @@ TEST(Comprobacion, LasParcelasDeLasFixturesNoTienenErrores) {
         const std::filesystem::path dibujo = carpeta / esperado.stem();
         if (!leerDxfParcelas(conjunto, dibujo, false).leido)
             continue;
-        if (const auto* islas = prueba::leerEsperado(esperado).buscar("islands_import")) {
+        const prueba::Json fixture = prueba::leerEsperado(esperado);
+        if (const prueba::Json* islas = fixture.buscar("islands_import")) {
             conjunto.ParcelaActual = static_cast<std::int16_t>((*islas)["target_parcel"].numero);
             leerDxfIslas(conjunto, dibujo);
         }
