@@ -506,10 +506,11 @@ private slots:
         QVERIFY(!prueba.conjunto().editandoEdificio);
     }
 
-    void parcelaNuncaEditadaSaleConDosAvisosDeFecha() {
+    // The "//" boxes the user never filled hold no date, and say nothing.
+    void parcelaNuncaEditadaSaleSinAvisos() {
         Prueba prueba;
         prueba.salir();
-        QCOMPARE(prueba.mensajes(), QStringList({FORMATO, FORMATO}));
+        QCOMPARE(prueba.mensajes(), QStringList());
         QVERIFY(!prueba.ventana().isVisible());
         DatosEdificio esperado;
         esperado.numViviendas = "0";

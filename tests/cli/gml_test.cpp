@@ -157,6 +157,8 @@ TEST_P(GmlEdificio, EsValidoYLlevaSusDatos) {
     const Conversion conversion = convertir(argumentos);
     ASSERT_EQ(conversion.estado, 0) << conversion.errores;
     EXPECT_THAT(conversion.errores, HasSubstr(": GML edificio creado\n"));
+    // A date not given is no date: nothing is said of it beside a file that was written.
+    EXPECT_THAT(conversion.errores, testing::Not(HasSubstr("Formato de fecha")));
     const auto escrito = carpeta / "nxy_cr_edificio.Gml";
     esperarValido(escrito);
     const std::string texto = bytesDe(escrito);

@@ -142,9 +142,9 @@ struct CasoSalida {
 TEST(FormularioEdificio, EachExitStepStoresOrStopsAsTheUserIsTold) {
     const DatosEdificio antes = anteriores();
     const CasoSalida casos[] = {
-        {"both dates left at //",
+        {"both dates left at //: no date, nothing said",
          [](auto& f) { f.fechaComienzo = f.fechaFinal = "//"; },
-         {FORMATO, FORMATO},
+         {},
          CajaEdificio::Ninguna,
          [&](auto& d) {
              d.fechaComienzo = antes.fechaComienzo;

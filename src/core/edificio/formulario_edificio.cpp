@@ -18,12 +18,11 @@ std::string enteroRedondeado(double valor) {
     return texto;
 }
 
-// Returns false when the date is refused; a box left at "//" is reported but passes.
+// Returns false when the date is refused. A box left at "//" holds no date: the user never
+// filled it, so there is nothing to tell, and the date stays as it was.
 bool guardarFecha(const std::string& tecleada, std::string& guardada, SalidaEdificio& salida) {
-    if (tecleada == FECHA_EN_BLANCO) {
-        salida.mensajes.emplace_back(mensajeFecha(FalloFecha::Formato));
+    if (tecleada == FECHA_EN_BLANCO)
         return true;
-    }
     const FechaComprobada fecha = comprobarFecha(tecleada);
     if (fecha.fallo != FalloFecha::Ninguno) {
         salida.mensajes.emplace_back(mensajeFecha(fecha.fallo));

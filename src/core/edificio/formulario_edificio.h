@@ -38,7 +38,7 @@ FormularioEdificio formularioDe(const DatosEdificio& datos, double superficiePar
 // Stores what the user left in the window, step by step as the user is told about it: the
 // condition, then (not for a pool) the two dates, the use, the counts and areas, and last the
 // precision. A refused step shows its message and stops there; what earlier steps stored stays,
-// and a refused value is never stored. A date box left at "//" is reported but not refused, and
+// and a refused value is never stored. A date box left at "//" holds no date: it says nothing and
 // leaves its date as it was.
 SalidaEdificio guardarFormulario(const FormularioEdificio& formulario, DatosEdificio& datos);
 
