@@ -531,6 +531,13 @@ private slots:
         conComienzo.fechaComienzo = "2020-02-01";
         DatosEdificio sinPrecision = rellenado();
         sinPrecision.precision = anteriores().precision;
+        DatosEdificio sinNumeros = sinPrecision;
+        sinNumeros.numInmuebles = anteriores().numInmuebles;
+        sinNumeros.numViviendas = anteriores().numViviendas;
+        sinNumeros.numPlantas = anteriores().numPlantas;
+        sinNumeros.superficieConstruida = anteriores().superficieConstruida;
+        const QString entero =
+            QStringLiteral("ha de ser un número entero, 0 o más, o quedar vacío");
         const auto fila = [](const char* nombre, const char* caja, const char* tecleado,
                              const QString& mensaje, const char* corregir,
                              const DatosEdificio& guardado) {
@@ -550,6 +557,17 @@ private slots:
         fila("precisión 0.04", "TextPrecision", "0.04", PRECISION, "TextPrecision", sinPrecision);
         fila("precisión negativa", "TextPrecision", "-0.2", PRECISION, "TextPrecision",
              sinPrecision);
+        // Counts and the built area the schema could not carry.
+        fila("inmuebles en letra", "TextInmuebles", "dos",
+             QStringLiteral("El número de inmuebles ") + entero, "TextInmuebles", sinNumeros);
+        fila("media vivienda", "TextViviendas", "2.5",
+             QStringLiteral("El número de viviendas ") + entero, "TextViviendas", sinNumeros);
+        fila("plantas bajo cero", "TextPlantas", "-1",
+             QStringLiteral("El número de plantas ") + entero, "TextPlantas", sinNumeros);
+        fila("superficie con coma", "TextSuperficie", "12,5",
+             QStringLiteral("La superficie construida ha de ser un número de metros cuadrados, 0 "
+                            "o más, con punto decimal, o quedar vacía"),
+             "TextSuperficie", sinNumeros);
     }
 
     void salidaRechazadaAvisaYVuelveALaCaja() {

@@ -141,6 +141,13 @@ struct CasoSalida {
 // described as changes to what the valid form stores.
 TEST(FormularioEdificio, EachExitStepStoresOrStopsAsTheUserIsTold) {
     const DatosEdificio antes = anteriores();
+    const auto sinNumeros = [&](DatosEdificio& d) {
+        d.numInmuebles = antes.numInmuebles;
+        d.numViviendas = antes.numViviendas;
+        d.numPlantas = antes.numPlantas;
+        d.superficieConstruida = antes.superficieConstruida;
+        d.precision = antes.precision;
+    };
     const CasoSalida casos[] = {
         {"both dates left at //: no date, nothing said",
          [](auto& f) { f.fechaComienzo = f.fechaFinal = "//"; },
@@ -218,11 +225,34 @@ TEST(FormularioEdificio, EachExitStepStoresOrStopsAsTheUserIsTold) {
          {},
          CajaEdificio::Ninguna,
          [](auto& d) { d.numViviendas = "0"; }},
-        {"counts stored as typed",
+        // Counts and the built area the schema could not carry are refused; what the earlier
+        // steps stored stays, and no count is stored.
+        {"a count in words",
          [](auto& f) { f.inmuebles = "doce"; },
+         {"El número de inmuebles ha de ser un número entero, 0 o más, o quedar vacío"},
+         CajaEdificio::Inmuebles,
+         sinNumeros},
+        {"half a dwelling",
+         [](auto& f) { f.viviendas = "2.5"; },
+         {"El número de viviendas ha de ser un número entero, 0 o más, o quedar vacío"},
+         CajaEdificio::Viviendas,
+         sinNumeros},
+        {"floors below zero",
+         [](auto& f) { f.plantas = "-1"; },
+         {"El número de plantas ha de ser un número entero, 0 o más, o quedar vacío"},
+         CajaEdificio::Plantas,
+         sinNumeros},
+        {"an area with a decimal comma",
+         [](auto& f) { f.superficie = "12,5"; },
+         {"La superficie construida ha de ser un número de metros cuadrados, 0 o más, con "
+          "punto decimal, o quedar vacía"},
+         CajaEdificio::Superficie,
+         sinNumeros},
+        {"an area in thousands with a decimal point",
+         [](auto& f) { f.superficie = "1 235.5"; },
          {},
          CajaEdificio::Ninguna,
-         [](auto& d) { d.numInmuebles = "doce"; }},
+         [](auto& d) { d.superficieConstruida = "1 235.5"; }},
         {"precision too coarse",
          [](auto& f) { f.precision = "0.5"; },
          {PRECISION},

@@ -41,6 +41,14 @@ void FormEdificio::enfocar(trazalia::CajaEdificio caja) {
         return control<QWidget>("TextFechaComienzo")->setFocus();
     case trazalia::CajaEdificio::FechaFinal:
         return control<QWidget>("TextFechaFinal")->setFocus();
+    case trazalia::CajaEdificio::Inmuebles:
+        return control<QWidget>("TextInmuebles")->setFocus();
+    case trazalia::CajaEdificio::Viviendas:
+        return control<QWidget>("TextViviendas")->setFocus();
+    case trazalia::CajaEdificio::Plantas:
+        return control<QWidget>("TextPlantas")->setFocus();
+    case trazalia::CajaEdificio::Superficie:
+        return control<QWidget>("TextSuperficie")->setFocus();
     case trazalia::CajaEdificio::Precision:
         return control<QWidget>("TextPrecision")->setFocus();
     }

@@ -5,6 +5,7 @@
 #include "edificio/precision_edificio.h"
 #include "model/numeros.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trazalia {
@@ -30,6 +31,48 @@ bool guardarFecha(const std::string& tecleada, std::string& guardada, SalidaEdif
     }
     guardada = fecha.guardada;
     return true;
+}
+
+bool esEntero(const std::string& texto) {
+    return std::ranges::all_of(texto, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits with at most one decimal point, once the blanks a thousands group leaves are dropped.
+bool esSuperficie(const std::string& tecleada) {
+    std::string texto = tecleada;
+    std::erase(texto, ' ');
+    const auto punto = std::ranges::count(texto, '.');
+    return punto <= 1 && texto != "." &&
+           std::ranges::all_of(texto, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
+struct CampoNumerico {
+    const std::string FormularioEdificio::*texto;
+    CajaEdificio caja;
+    bool (*valido)(const std::string&);
+    const char* mensaje;
+};
+
+const CampoNumerico CAMPOS_NUMERICOS[] = {
+    {&FormularioEdificio::inmuebles, CajaEdificio::Inmuebles, esEntero,
+     "El número de inmuebles ha de ser un número entero, 0 o más, o quedar vacío"},
+    {&FormularioEdificio::viviendas, CajaEdificio::Viviendas, esEntero,
+     "El número de viviendas ha de ser un número entero, 0 o más, o quedar vacío"},
+    {&FormularioEdificio::plantas, CajaEdificio::Plantas, esEntero,
+     "El número de plantas ha de ser un número entero, 0 o más, o quedar vacío"},
+    {&FormularioEdificio::superficie, CajaEdificio::Superficie, esSuperficie,
+     "La superficie construida ha de ser un número de metros cuadrados, 0 o más, con punto "
+     "decimal, o quedar vacía"},
+};
+
+// The first count or area the file could not carry, with its message; none when all can.
+CajaEdificio numeroRechazado(const FormularioEdificio& formulario, SalidaEdificio& salida) {
+    for (const CampoNumerico& campo : CAMPOS_NUMERICOS)
+        if (!campo.valido(formulario.*campo.texto)) {
+            salida.mensajes.emplace_back(campo.mensaje);
+            return campo.caja;
+        }
+    return CajaEdificio::Ninguna;
 }
 
 void guardarSiConocido(std::span<const CodigoEdificio> tabla, const std::string& mostrado,
@@ -72,6 +115,9 @@ SalidaEdificio guardarFormulario(const FormularioEdificio& formulario, DatosEdif
     if (datos.condicion == CONDICION_EN_CONSTRUCCION)
         datos.fechaFinal.clear();
     guardarSiConocido(USOS_EDIFICIO, formulario.uso, datos.uso);
+    salida.corregir = numeroRechazado(formulario, salida);
+    if (salida.corregir != CajaEdificio::Ninguna)
+        return salida;
     datos.numInmuebles = formulario.inmuebles;
     datos.numViviendas = formulario.viviendas.empty() ? "0" : formulario.viviendas;
     datos.numPlantas = formulario.plantas;

@@ -24,7 +24,16 @@ struct FormularioEdificio {
 };
 
 // The box the user is sent back to when leaving the window is refused.
-enum class CajaEdificio { Ninguna, FechaComienzo, FechaFinal, Precision };
+enum class CajaEdificio {
+    Ninguna,
+    FechaComienzo,
+    FechaFinal,
+    Inmuebles,
+    Viviendas,
+    Plantas,
+    Superficie,
+    Precision
+};
 
 struct SalidaEdificio {
     std::vector<std::string> mensajes; // to show in this order
@@ -37,9 +46,11 @@ FormularioEdificio formularioDe(const DatosEdificio& datos, double superficiePar
 
 // Stores what the user left in the window, step by step as the user is told about it: the
 // condition, then (not for a pool) the two dates, the use, the counts and areas, and last the
-// precision. A refused step shows its message and stops there; what earlier steps stored stays,
-// and a refused value is never stored. A date box left at "//" holds no date: it says nothing and
-// leaves its date as it was.
+// precision. Counts must be whole numbers of 0 or more and the built area a number of 0 or more
+// (blanks inside it are dropped), or the box empty, which the file writes void: anything else
+// would make a file the schema refuses. A refused step shows its message and stops there; what
+// earlier steps stored stays, and a refused value is never stored. A date box left at "//" holds no
+// date: it says nothing and leaves its date as it was.
 SalidaEdificio guardarFormulario(const FormularioEdificio& formulario, DatosEdificio& datos);
 
 } // namespace trazalia
