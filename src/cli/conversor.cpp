@@ -23,7 +23,7 @@ void validarEscrito(const Contexto& contexto, const std::filesystem::path& desti
         return;
     const auto esquemas = trazalia::buscarEsquemas(contexto.carpetasPlantillas);
     if (!esquemas) {
-        informe.decir("Aviso: no se encuentran los esquemas oficiales; el GML no se ha validado.");
+        informe.avisar("no se encuentran los esquemas oficiales; el GML no se ha validado.");
         return;
     }
     const trazalia::EsquemaGml esquema = orden == Orden::Edificio ? trazalia::EsquemaGml::Edificio

@@ -58,7 +58,7 @@ void declararSuperficie(trazalia::Parcela& parcela, double tecleada, bool redond
         trazalia::redondearSuperficieDeclarada(static_cast<float>(tecleada), redondeoEntero);
     if (parcela.superficieFijada > 0 &&
         !trazalia::superficieDeclaradaAceptada(parcela.superficieFijada, parcela.superficie))
-        informe.decir(trazalia::MENSAJE_SUPERFICIE_DIFERENTE);
+        informe.avisar(trazalia::MENSAJE_SUPERFICIE_DIFERENTE);
 }
 
 template <class T> void siDada(const std::optional<T>& dada, T& destino) {
@@ -88,7 +88,7 @@ bool guardarEdificio(trazalia::Parcela& parcela, const OpcionesEdificio& dadas, 
         if (rechazado)
             informe.fallar(CodigoSalida::Uso, mensaje);
         else
-            informe.decir(mensaje);
+            informe.avisar(mensaje);
     }
     return !rechazado;
 }

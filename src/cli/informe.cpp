@@ -7,6 +7,10 @@ void Informe::decir(const std::string& mensaje) {
     std::cerr << entrada_ << ": " << mensaje << '\n';
 }
 
+void Informe::avisar(const std::string& mensaje) {
+    decir("Aviso: " + mensaje);
+}
+
 void Informe::fallar(CodigoSalida codigo, const std::string& mensaje) {
     decir(mensaje);
     if (!fallido())

@@ -12,7 +12,10 @@ public:
     explicit Informe(std::string entrada)
         : entrada_(std::move(entrada)) {}
 
+    // What the input gave, or what happens to it, said as it is ("GML de parcelas creado").
     void decir(const std::string& mensaje);
+    // A warning: the input goes on and the exit stays 0. Said as "Aviso: ...".
+    void avisar(const std::string& mensaje);
     // Says why the input failed; the first failure gives the input's exit code.
     void fallar(CodigoSalida codigo, const std::string& mensaje);
 

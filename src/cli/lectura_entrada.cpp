@@ -52,7 +52,7 @@ bool informarLectura(const trazalia::ResultadoLecturaDxf& resultado,
                      Informe& informe) {
     for (const trazalia::Aviso& aviso : resultado.avisos)
         if (esInformativo(aviso))
-            informe.decir("Aviso: " + aviso.texto);
+            informe.avisar(aviso.texto);
     const bool completo = std::ranges::all_of(resultado.avisos, esInformativo);
     if (completo && resultado.leido)
         return true;
@@ -67,7 +67,8 @@ bool informarLectura(const trazalia::ResultadoLecturaDxf& resultado,
     if (completo)
         informe.fallar(codigo, "No se ha leído nada del fichero " + ruta.string());
     if (!resultado.capasConAnillos.empty())
-        informe.decir("Indique con " + std::string(opcionCapa) + " la capa que se ha de leer.");
+        informe.fallar(codigo,
+                       "Indique con " + std::string(opcionCapa) + " la capa que se ha de leer.");
     return false;
 }
 

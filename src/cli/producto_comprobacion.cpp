@@ -93,13 +93,13 @@ std::optional<Producto> producirComprobacion(Documento& documento, const Context
 bool comprobarAntesDeEscribir(const Documento& documento, const Contexto& contexto, bool general,
                               Informe& informe) {
     if (contexto.opciones.sinComprobar) {
-        informe.decir("Aviso: se escribe sin comprobar la geometría (--sin-comprobar).");
+        informe.avisar("se escribe sin comprobar la geometría (--sin-comprobar).");
         return true;
     }
     const std::vector<trazalia::Hallazgo> hallazgos = hallazgosDe(documento, general);
     for (const trazalia::Hallazgo& h : hallazgos)
         if (!h.esError())
-            informe.decir("Aviso: " + lineaDe(h));
+            informe.avisar(lineaDe(h));
     const int cuantos = trazalia::cuantosErrores(hallazgos);
     if (cuantos == 0)
         return true;
