@@ -189,6 +189,11 @@ private slots:
         QTest::mouseClick(prueba.control<QPushButton>(o.boton), Qt::LeftButton);
         disco.desactivar();
 
+        // The saves with a dialog first ask about replacing the earlier file the test put there,
+        // and go on with Sí.
+        std::erase_if(mensajes, [](const MensajeMostrado& m) {
+            return m.texto.endsWith(QStringLiteral("ya existe. ¿Reemplazarlo?"));
+        });
         const bool borrada = fallo == Fallo::CarpetaBorrada;
         QCOMPARE(mensajes.size(), std::size_t{1});
         QCOMPARE(mensajes[0].texto, o.mensaje(causaEsperada(fallo, ruta), !borrada));

@@ -44,7 +44,8 @@ public:
     // the user cancels.
     virtual std::optional<int> elegir(const QString& texto, const QString& titulo,
                                       const QStringList& opciones) = 0;
-    // Open and save dialogs; nothing when the user cancels.
+    // Open and save dialogs; nothing when the user cancels. The save dialog does not ask about
+    // replacing a file: the caller knows which file it will write.
     virtual std::optional<QString> abrirFichero(const PeticionFichero& peticion) = 0;
     virtual std::optional<QString> guardarFichero(const PeticionFichero& peticion) = 0;
     // The printer dialog; false when the user cancels. The printer keeps what was chosen.

@@ -100,6 +100,8 @@ std::optional<QString> DialogosQt::guardarFichero(const PeticionFichero& peticio
     QFileDialog dialogo(padre());
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
+    // The program asks itself, about the file it will really write.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     return elegirFichero(dialogo, peticion);
 }
 

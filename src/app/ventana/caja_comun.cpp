@@ -23,9 +23,7 @@ QString filtroArchivos(const QString& descripcion, const QString& extension) {
 
 std::optional<FicheroElegido> CajaComun::abrir(const QString& titulo, const QString& filtro,
                                                const QString& extensionDefecto) {
-    filtro_ = filtro;
-    extensionDefecto_ = extensionDefecto;
-    const auto ruta = dialogos_.abrirFichero({titulo, carpeta_, {}, {filtro_}, extensionDefecto_});
+    const auto ruta = dialogos_.abrirFichero({titulo, carpeta_, {}, {filtro}, extensionDefecto});
     if (!ruta)
         return std::nullopt;
     FicheroElegido elegido = describir(*ruta);
@@ -33,15 +31,20 @@ std::optional<FicheroElegido> CajaComun::abrir(const QString& titulo, const QStr
     return elegido;
 }
 
-std::optional<FicheroElegido> CajaComun::guardar(const QString& titulo, const QString& filtro,
-                                                 const QString& nombreInicial) {
-    if (!filtro.isNull())
-        filtro_ = filtro;
+std::optional<FicheroElegido>
+CajaComun::guardar(const QString& titulo, const QString& filtro, const QString& extension,
+                   const std::function<QString(const QString&)>& rutaFinal,
+                   const QString& nombreInicial) {
     const auto ruta =
-        dialogos_.guardarFichero({titulo, carpeta_, nombreInicial, {filtro_}, extensionDefecto_});
+        dialogos_.guardarFichero({titulo, carpeta_, nombreInicial, {filtro}, extension});
     if (!ruta)
         return std::nullopt;
     FicheroElegido elegido = describir(*ruta);
     carpeta_ = elegido.carpeta;
+    const QFileInfo final(rutaFinal(*ruta));
+    if (final.exists() &&
+        dialogos_.mensaje(QStringLiteral("%1 ya existe. ¿Reemplazarlo?").arg(final.fileName()), {},
+                          Icono::Aviso, Botones::SiNo) != Respuesta::Si)
+        return std::nullopt;
     return elegido;
 }

@@ -2,6 +2,7 @@
 
 #include "plataforma/dialogos.h"
 
+#include <functional>
 #include <optional>
 
 // The file chosen in a dialog, as the commands use it.
@@ -11,9 +12,7 @@ struct FicheroElegido {
     QString carpeta; // folder with its trailing '/'
 };
 
-// The one file dialog of the main window. It remembers what the last use set: a save dialog
-// adds to a name typed without extension the extension of the last open dialog, and a save
-// that sets no filter shows the one left by the previous use.
+// The one file dialog of the main window. It remembers the folder of its last use.
 class CajaComun {
 public:
     explicit CajaComun(Dialogos& dialogos)
@@ -22,14 +21,16 @@ public:
     // Open dialog for an existing file; nothing when cancelled.
     std::optional<FicheroElegido> abrir(const QString& titulo, const QString& filtro,
                                         const QString& extensionDefecto);
-    // Save dialog, asking before replacing a file; a null filtro keeps the previous one.
+    // Save dialog offering its own extension. The command names the file it will write from
+    // what the user chose (rutaFinal); when that file exists the user is asked before it is
+    // replaced, and No chooses nothing.
     std::optional<FicheroElegido> guardar(const QString& titulo, const QString& filtro,
+                                          const QString& extension,
+                                          const std::function<QString(const QString&)>& rutaFinal,
                                           const QString& nombreInicial = {});
 
 private:
     Dialogos& dialogos_;
-    QString filtro_;
-    QString extensionDefecto_;
     QString carpeta_;
 };
 

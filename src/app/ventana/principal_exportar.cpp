@@ -63,7 +63,9 @@ void Principal::guardarGml(int tipoGuardado) {
         tipoGuardado == 2 ? control<QLineEdit>("TextRefCatastral")->text() : QString();
     const auto elegido = caja_.guardar(
         QStringLiteral("Introduce un nombre para salvar archivo GML sin extensión"),
-        filtroArchivos(QStringLiteral("Archivos GML"), QStringLiteral("gml")), propuesto);
+        filtroArchivos(QStringLiteral("Archivos GML"), QStringLiteral("Gml")),
+        QStringLiteral("Gml"),
+        [](const QString& ruta) { return sinExtension(ruta) + QStringLiteral(".Gml"); }, propuesto);
     if (!elegido)
         return;
     NombreFichero_ = elegido->titulo;

@@ -18,15 +18,21 @@ void Principal::grabarRga() {
     quitarSeleccion();
     if (conjunto_.NumParcelas == 1 && conjunto_.parcela(1).puntos.empty())
         return;
+    const auto rutaProyecto = [](const QString& elegida) {
+        return QString::fromStdString(trazalia::rutaRga(elegida.toStdString())) +
+               QStringLiteral("Rga");
+    };
     const auto elegido =
         caja_.guardar(QStringLiteral("Introduce el nombre para salvar archivo RGA sin extensión"),
-                      filtroArchivos(QStringLiteral("Archivos RGA"), QStringLiteral("Rga")));
+                      filtroArchivos(QStringLiteral("Archivos RGA"), QStringLiteral("Rga")),
+                      QStringLiteral("Rga"), rutaProyecto);
     if (!elegido)
         return;
     NombreFichero_ = elegido->titulo;
     RutaFichero_ = elegido->ruta;
     RutaRga_ = QString::fromStdString(trazalia::rutaRga(elegido->ruta.toStdString()));
-    const auto resultado = trazalia::guardarProyecto(rutaLocal(RutaRga_ + "Rga"), conjunto_);
+    const auto resultado =
+        trazalia::guardarProyecto(rutaLocal(rutaProyecto(elegido->ruta)), conjunto_);
     plataforma_.dialogos.mensaje(QString::fromStdString(resultado.mensaje), {},
                                  resultado.guardado ? Icono::Ninguno : Icono::Error);
 }

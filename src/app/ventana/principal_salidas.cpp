@@ -44,11 +44,10 @@ void Principal::guardarPuntos() {
         plataforma_.dialogos.mensaje(QString::fromStdString(fichero.rechazo));
         return;
     }
-    const bool txt = control<QComboBox>("ComboFichero")->currentText() == QStringLiteral("TXT");
     const auto elegido = caja_.guardar(
         QStringLiteral("Introduce un nombre para salvar archivo de puntos sin extensión"),
-        txt ? filtroArchivos(QStringLiteral("Archivos de puntos"), QStringLiteral("Txt"))
-            : QString());
+        filtroArchivos(QStringLiteral("Archivos de puntos"), QStringLiteral("Txt")),
+        QStringLiteral("Txt"), [](const QString& ruta) { return ruta; });
     if (!elegido)
         return;
     NombreFichero_ = elegido->titulo;
