@@ -10,8 +10,8 @@ class QLabel;
 class QTableWidget;
 
 // The findings of the geometry check: one row each, with its severity, parcel, points and
-// message, errors first. Double-clicking a row (or Enter on it) asks the main window to show that spot. The
-// window stays open beside the main one while the user mends the parcels.
+// message, errors first. Double-clicking a row (or Enter on it) asks the main window to show that
+// spot. The window stays open beside the main one while the user mends the parcels.
 class VentanaHallazgos : public QDialog {
     Q_OBJECT
 

@@ -20,10 +20,10 @@ void VentanaPrueba::reiniciar() {
     const trazalia::Ajustes ajustes = almacen_->leerAlArrancar();
     // The shipped files as they stand in the sources, then the built program's folder, which
     // holds the schema kit.
-    ventana_ = std::make_unique<Principal>(
-        plataforma_.plataforma(), *almacen_, ajustes,
-        QStringList{QStringLiteral(TRAZALIA_SHIPPED "/"),
-                    QStringLiteral(TRAZALIA_PROGRAMA_COMPILADO "/")});
+    ventana_ =
+        std::make_unique<Principal>(plataforma_.plataforma(), *almacen_, ajustes,
+                                    QStringList{QStringLiteral(TRAZALIA_SHIPPED "/"),
+                                                QStringLiteral(TRAZALIA_PROGRAMA_COMPILADO "/")});
     ventana_->show();
     if (!QTest::qWaitForWindowExposed(ventana_.get()))
         qFatal("La ventana no llegó a mostrarse");
