@@ -1,9 +1,9 @@
 #include "json.h"
-#include "model/texto_recortado.h"
 #include "productos.h"
 
 #include "comprobacion/comprobacion.h"
 #include "model/texto_coordenada.h"
+#include "model/texto_recortado.h"
 
 namespace {
 

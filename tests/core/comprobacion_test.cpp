@@ -173,8 +173,9 @@ TEST(Comprobacion, CadaGeometriaDaSusHallazgos) {
         EXPECT_EQ(textos(hallazgos), textos(caso.esperados));
         for (std::size_t i = 0; i < std::min(hallazgos.size(), caso.esperados.size()); ++i) {
             EXPECT_EQ(hallazgos[i].parcela, 1);
-            if (!caso.esperados[i].puntos.empty())
+            if (!caso.esperados[i].puntos.empty()) {
                 EXPECT_EQ(hallazgos[i].puntos, caso.esperados[i].puntos);
+            }
         }
     }
 }

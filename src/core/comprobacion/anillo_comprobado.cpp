@@ -1,7 +1,7 @@
 #include "comprobacion/anillo_comprobado.h"
-#include "model/texto_recortado.h"
 
 #include "model/numeros.h"
+#include "model/texto_recortado.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 #include "comprobacion/comprobar_datos.h"
-#include "model/texto_recortado.h"
 
 #include "gml/sistema_referencia.h"
 #include "model/numeros.h"
 #include "model/superficie.h"
 #include "model/texto_coordenada.h"
+#include "model/texto_recortado.h"
 
 #include <cmath>
 #include <optional>

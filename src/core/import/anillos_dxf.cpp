@@ -1,9 +1,9 @@
 #include "import/anillos_dxf.h"
-#include "model/texto_recortado.h"
 
 #include "import/cadenas_dxf.h"
 #include "import/cierre_repetido.h"
 #include "import/entidades_dxf.h"
+#include "model/texto_recortado.h"
 
 #include <algorithm>
 #include <array>
@@ -46,10 +46,6 @@ constexpr std::array PARTES = {"VERTEX"sv, "SEQEND"sv, "ATTRIB"sv, "ATTDEF"sv};
 
 char minuscula(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool juntos(Coordenada a, Coordenada b) {
-    return std::abs(a.x - b.x) <= TOLERANCIA_UNION && std::abs(a.y - b.y) <= TOLERANCIA_UNION;
 }
 
 bool enRangoUtm(Coordenada p) {
@@ -133,10 +129,7 @@ void Buscador::tratar(const EntidadDxf& entidad, const BloquesDxf& bloques, cons
 // A block's entity on layer "0" takes the layer of the INSERT that places it.
 void Buscador::insertar(const EntidadDxf& insercion, const BloquesDxf& bloques,
                         const Transformacion& t, std::string_view capa, int profundidad) {
-    std::string nombre(insercion.insercion.bloque);
-    std::ranges::transform(nombre, nombre.begin(),
-                           [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-    const auto bloque = bloques.find(nombre);
+    const auto bloque = bloques.find(claveBloque(insercion.insercion.bloque));
     if (bloque == bloques.end() || profundidad >= PROFUNDIDAD_BLOQUES)
         return;
     const Transformacion colocada =

@@ -10,10 +10,6 @@ namespace trazalia {
 
 namespace {
 
-bool juntos(Coordenada a, Coordenada b) {
-    return std::abs(a.x - b.x) <= TOLERANCIA_UNION && std::abs(a.y - b.y) <= TOLERANCIA_UNION;
-}
-
 struct Extremo {
     std::size_t pieza;
     bool esFinal;
@@ -93,6 +89,10 @@ void crecer(Cadena& cadena, IndiceExtremos& indice, std::vector<Pieza>& piezas) 
 }
 
 } // namespace
+
+bool juntos(Coordenada a, Coordenada b) {
+    return std::abs(a.x - b.x) <= TOLERANCIA_UNION && std::abs(a.y - b.y) <= TOLERANCIA_UNION;
+}
 
 std::vector<Cadena> encadenar(std::vector<Pieza> piezas) {
     std::erase_if(piezas, [](const Pieza& p) { return p.puntos.size() < 2; });

@@ -9,6 +9,9 @@ namespace trazalia {
 // Ends closer than this, in metres, are taken as the same point when lines are joined.
 inline constexpr double TOLERANCIA_UNION = 0.001;
 
+// Two points taken as one when lines are joined.
+bool juntos(Coordenada a, Coordenada b);
+
 // An open outline waiting to be joined: a LINE, an ARC, or a polyline whose ends do not meet.
 struct Pieza {
     std::vector<Coordenada> puntos;

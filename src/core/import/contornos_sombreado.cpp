@@ -3,7 +3,6 @@
 #include "import/grupos_dxf.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace trazalia {
 
@@ -13,10 +12,6 @@ constexpr int CODIGO_CONTORNO = 92;
 constexpr int CODIGO_ESTILO = 75;
 constexpr int CODIGO_TIPO_PATRON = 76;
 constexpr int CONTORNO_POLILINEA = 2;
-
-double radianes(double grados) {
-    return grados * std::numbers::pi / 180;
-}
 
 } // namespace
 

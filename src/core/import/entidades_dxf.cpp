@@ -1,9 +1,9 @@
 #include "import/entidades_dxf.h"
-#include "model/texto_recortado.h"
 
 #include "import/contornos_sombreado.h"
 #include "import/grupos_dxf.h"
 #include "model/numeros.h"
+#include "model/texto_recortado.h"
 
 #include <cmath>
 #include <numbers>
@@ -31,18 +31,6 @@ constexpr int CODIGO_EXTRUSION_Z = 230;
 
 constexpr int POLILINEA_CERRADA = 1;
 constexpr int POLILINEA_MALLA = 16 | 64; // 3D mesh or polyface mesh: no outline
-
-std::string enMayusculas(std::string_view texto) {
-    std::string resultado(texto);
-    for (char& c : resultado)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return resultado;
-}
-
-double radianes(double grados) {
-    return grados * std::numbers::pi / 180;
-}
 
 // An ARC as an open outline from its start to its end, counterclockwise.
 TrazoDxf trazoDeArco(double cx, double cy, double radio, double inicio, double fin) {
@@ -138,7 +126,7 @@ void Analizador::leerBloque() {
     BloqueDxf bloque;
     for (; enEntidad(); avanzar()) {
         if (actual_->codigo == CODIGO_NOMBRE)
-            nombre = enMayusculas(sinBlancosExteriores(actual_->valor));
+            nombre = claveBloque(actual_->valor);
         else if (actual_->codigo == CODIGO_X)
             bloque.baseX = numero();
         else if (actual_->codigo == CODIGO_Y)
@@ -329,6 +317,14 @@ void Analizador::leerSombreado(EntidadDxf& entidad, bool& reflejada) {
 }
 
 } // namespace
+
+std::string claveBloque(std::string_view nombre) {
+    std::string clave(sinBlancosExteriores(nombre));
+    for (char& c : clave)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return clave;
+}
 
 void recorrerEntidadesDxf(std::string_view texto, ReceptorEntidades& receptor) {
     Analizador(texto, receptor).recorrer();

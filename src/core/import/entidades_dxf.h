@@ -1,11 +1,20 @@
 #pragma once
 
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace trazalia {
+
+// Angles in DXF are in degrees.
+inline double radianes(double grados) {
+    return grados * std::numbers::pi / 180;
+}
+
+// Block definitions are found by name whatever its case, as CAD programs match them.
+std::string claveBloque(std::string_view nombre);
 
 // A vertex of an outline; bulge is the tangent of a quarter of the arc's angle from this vertex
 // to the next one (0: a straight side; positive: counterclockwise), as DXF stores arcs.
