@@ -6,7 +6,6 @@
 #include "model/texto_recortado.h"
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace trazalia {
