@@ -43,7 +43,8 @@ Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
     gris.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
     setPalette(gris);
     crearControles();
-    rejilla_ = std::make_unique<RejillaPuntos>(control<QTableView>("GridPuntos"));
+    resolverControles();
+    rejilla_ = std::make_unique<RejillaPuntos>(c_.rejilla);
     colocarDisenio();
     cargar();
     conectarEventos();
@@ -54,36 +55,26 @@ Principal::~Principal() = default;
 void Principal::cargar() {
     centrarEnPantalla(*this);
     mostrarAjustes();
-    control<QComboBox>("ComboReferencia")->addItems(SISTEMAS_REFERENCIA);
-    control<QComboBox>("ComboReferencia")->setCurrentIndex(-1);
-    control<QComboBox>("ComboSeparadores")->setEnabled(ajustes_.TipoFichero != "DXF");
-
-    habilitarGrupo(controlesParcela(), false);
-    habilitarGrupo(botonesFila(), false);
-    for (const char* nombre :
-         {"BotonRenumerar", "BotonBloque", "Interseccion", "BotonCargar", "BotonDxf", "Guardar",
-          "GuardarI", "BotonGrabarRGA", "AbrirIsla", "BotonAgregar", "Check"})
-        control<QWidget>(nombre)->setEnabled(false);
-
-    control<QWidget>("GuardarI")
-        ->setToolTip(QStringLiteral("Generar Gml individual de parcela catastral"));
-    pantallaDibujo()->setZoomDibujo(1);
-    control<QLabel>("Titulo")->setText(titulo(QStringLiteral("PARA CATASTRO")));
-    control<QPushButton>("Guardar")->setText(control<QRadioButton>("OptionEdificio")->isChecked()
-                                                 ? QStringLiteral("GML edificio")
-                                                 : QStringLiteral("GML general"));
+    mostrarSistemas();
+    c_.sistemas->setCurrentIndex(-1);
+    actualizarHabilitados();
+    c_.gmlIndividual->setToolTip(QStringLiteral("Generar Gml individual de parcela catastral"));
+    c_.dibujo->setZoomDibujo(1);
+    c_.titulo->setText(titulo(QStringLiteral("PARA CATASTRO")));
+    c_.gmlGeneral->setText(estado_.edificio ? QStringLiteral("GML edificio")
+                                            : QStringLiteral("GML general"));
     guardarAjustes();
 }
 
 void Principal::mostrarAjustes() {
-    auto* fichero = control<QComboBox>("ComboFichero");
-    fichero->addItems(TIPOS_FICHERO);
-    fichero->setCurrentText(ajustes_.TipoFichero.empty()
-                                ? QStringLiteral("TXT")
-                                : QString::fromStdString(ajustes_.TipoFichero));
-    auto* separadores = control<QComboBox>("ComboSeparadores");
-    separadores->addItems(SEPARADORES);
-    separadores->setCurrentText(ajustes_.FormatoPuntos.empty()
+    c_.tiposFichero->clear();
+    c_.tiposFichero->addItems(TIPOS_FICHERO);
+    c_.tiposFichero->setCurrentText(ajustes_.TipoFichero.empty()
+                                        ? QStringLiteral("TXT")
+                                        : QString::fromStdString(ajustes_.TipoFichero));
+    c_.formatos->clear();
+    c_.formatos->addItems(SEPARADORES);
+    c_.formatos->setCurrentText(ajustes_.FormatoPuntos.empty()
                                     ? QStringLiteral("N X Y ..")
                                     : QString::fromStdString(ajustes_.FormatoPuntos));
 }
@@ -97,16 +88,9 @@ QString Principal::titulo(const QString& clase) const {
 
 void Principal::conectarEventos() {
     const auto alPulsar = [this](const char* nombre, auto&& accion) {
-        connect(control<QAbstractButton>(nombre), &QAbstractButton::clicked, this, accion);
+        connect(qobject_cast<QAbstractButton*>(porNombre(nombre)), &QAbstractButton::clicked, this,
+                accion);
     };
-    alPulsar("OptionParcela", [this] { alElegirModo(false); });
-    alPulsar("OptionEdificio", [this] { alElegirModo(true); });
-    alPulsar("Option1", [this] { alElegirVista(false); });
-    alPulsar("Option2", [this] { alElegirVista(true); });
-    alPulsar("Option2d", [this] { alElegirDecimales(2); });
-    alPulsar("Option3d", [this] { alElegirDecimales(3); });
-    alPulsar("OptionSiredondeo", [this] { alElegirRedondeo(); });
-    alPulsar("OptionNoredondeo", [this] { alElegirRedondeo(); });
     alPulsar("EliminarParcela", [this] { eliminarParcela(); });
     alPulsar("Abrir", [this] { importarDibujo(); });
     alPulsar("BotonAgregar", [this] { agregarParcela(); });
@@ -120,29 +104,22 @@ void Principal::conectarEventos() {
     alPulsar("BotonGuardar", [this] { guardarPuntos(); });
     alPulsar("BotonDxf", [this] { guardarDxf(); });
     alPulsar("BotonAyuda", [this] { mostrarAyuda(); });
-    conectarImpresion();
     alPulsar("BotonGrabarRGA", [this] { grabarRga(); });
     alPulsar("CargarRga", [this] { abrirRga(); });
-    connect(control<QCheckBox>("Check"), &QCheckBox::toggled, this,
-            [this](bool marcada) { alMarcarDibujarTodo(marcada); });
-    connect(pantallaDibujo(), &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });
-    connect(pantallaDibujo(), &PantallaDibujo::pista, control<QLabel>("Label6"), &QLabel::setText);
-    connect(pantallaDibujo(), &PantallaDibujo::aviso, this,
-            [this](const QString& texto) { plataforma_.dialogos.mensaje(texto); });
     alPulsar("BotonSalir", [this] { salir(); });
     alPulsar("Interseccion", [this] { crearInterseccion(); });
     alPulsar("BotonFusionar", [this] { fusionarParcelas(); });
     alPulsar("VerIslas", [this] { verIslas(); });
     alPulsar("EliminarIslas", [this] { eliminarIslas(); });
     alPulsar("BotonSuperficie", [this] { ajustarSuperficie(); });
+    conectarImpresion();
+    conectarOpciones();
     conectarPuntos();
-
-    const auto alElegir = [this](const char* nombre, auto&& accion) {
-        connect(control<QComboBox>(nombre), &QComboBox::activated, this, accion);
-    };
-    alElegir("ComboFichero", [this] { alElegirTipoFichero(); });
-    alElegir("ComboSeparadores", [this] { alElegirSeparadores(); });
-    alElegir("ComboReferencia", [this] { alElegirReferencia(); });
-    alElegir("ComboParcelas", [this](int posicion) { seleccionarParcela(posicion); });
+    connect(c_.dibujo, &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });
+    connect(c_.dibujo, &PantallaDibujo::pista, c_.estado, &QLabel::setText);
+    connect(c_.dibujo, &PantallaDibujo::aviso, this,
+            [this](const QString& texto) { plataforma_.dialogos.mensaje(texto); });
+    connect(c_.listaParcelas, &QComboBox::activated, this,
+            [this](int posicion) { seleccionarParcela(posicion); });
     conectarIdentificador();
 }

@@ -13,6 +13,8 @@
 #include "model/conjunto_parcelas.h"
 #include "plataforma/dialogos.h"
 #include "ventana/caja_comun.h"
+#include "ventana/controles_principal.h"
+#include "ventana/estado_ventana.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -51,11 +53,11 @@ public:
 
     trazalia::ConjuntoParcelas& conjunto() { return conjunto_; }
     const trazalia::Ajustes& ajustes() const { return ajustes_; }
-    bool vistaIslas() const { return estado_.vistaIslas; }
-    const QString& nombreFichero() const { return NombreFichero_; }
-    const QString& rutaFichero() const { return RutaFichero_; }
-    const QString& rutaOrigen() const { return rutaOrigen_; }
-    const QString& rutaRga() const { return RutaRga_; }
+    bool vistaIslas() const { return estadoSeleccion_.vistaIslas; }
+    const QString& nombreFichero() const { return estado_.ficheros.nombre; }
+    const QString& rutaFichero() const { return estado_.ficheros.ruta; }
+    const QString& rutaOrigen() const { return estado_.ficheros.origen; }
+    const QString& rutaRga() const { return estado_.ficheros.rutaRga; }
 
     // Runs the parcel list's click as if the user chose that position (-1: nothing chosen).
     void seleccionarParcela(int posicionLista);
@@ -72,12 +74,27 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
+    // What a refresh shows again, in this order: the grid emptied, the points or the islands
+    // listed in it, the area worked out, the drawing drawn.
+    enum Refresco : unsigned {
+        Rejilla = 1,
+        Puntos = 2,
+        Islas = 4,
+        Superficie = 8,
+        Dibujo = 16,
+        Todo = Rejilla | Puntos | Superficie | Dibujo,
+    };
+    void mostrarDocumento(unsigned que);
+    // Every control's enabled state, from the document and the window's state.
+    void actualizarHabilitados();
+
     // Building the window
     void crearControles();
     void crearBandaSuperior();
     void crearOpciones();
     void crearColumnaPuntos();
     void crearZonaTrabajo();
+    void resolverControles();
     QPushButton* crearBoton(const char* nombre, const char* titulo, const char* ayuda);
     QRadioButton* crearOpcion(QWidget* marco, const char* nombre, const char* titulo,
                               const char* ayuda = "");
@@ -86,9 +103,7 @@ private:
     void cargar();
     void mostrarAjustes();
     void conectarEventos();
-    void habilitarGrupo(const QList<QWidget*>& grupo, bool habilitado);
-    QList<QWidget*> botonesFila() const;
-    QList<QWidget*> controlesParcela() const;
+    void conectarOpciones();
 
     // Layout, in the twips the window was designed in
     int px(int twips) const;
@@ -99,21 +114,32 @@ private:
     QRect twipsDe(const QWidget* control) const;
     void moverIzquierda(const char* nombre, int izquierda);
     void moverArriba(const char* nombre, int arriba);
+    // The control of that name; every name asked for is created with the window.
+    QWidget* porNombre(const char* nombre) const;
 
-    // Options
+    // Options: the user's choices (al...) and the program's (poner...), which change the
+    // state, show it, and do what the user's choice would when the option changes.
     void alElegirModo(bool edificio);
-    void alElegirVista(bool islas);
+    void alElegirVista(Vista vista);
     void alElegirDecimales(int decimales);
-    void alElegirRedondeo();
+    void alElegirRedondeo(bool entero);
     void alElegirTipoFichero();
     void alElegirSeparadores();
     void alElegirReferencia();
+    void ponerModo(bool edificio);
+    void ponerVista(Vista vista);
+    void ponerNombrePor(bool referencia);
+    void mostrarVista(Vista vista);
+    void mostrarDecimales(int decimales);
+    void mostrarSistema(const std::string& sistema);
+    void mostrarSistemas();
     void guardarAjustes();
     QString titulo(const QString& clase) const;
 
     // Parcels
     void eliminarParcela();
     void mostrarNombreParcela();
+    void mostrarCuentaParcelas(const char* prefijo, int cuenta);
 
     // Import
     void importarDibujo();
@@ -127,21 +153,22 @@ private:
         const std::function<trazalia::ResultadoLectura(const trazalia::FormaLectura&)>& leer);
     void terminarLectura(const trazalia::ResultadoLectura& resultado);
     void mostrarLectura();
+    void habilitarEdicionTrasLectura();
     void mostrarReferenciaDefecto();
     void listarParcelasPorOpcion();
     void reiniciarVentana();
     void mostrarAvisos(const std::vector<trazalia::Aviso>& avisos);
 
     // Grid and drawing
-    int decimales() const;
-    void elegirOpcion(const char* nombre);
     void quitarSeleccion();
     void prepararRejilla();
     void llenarRejilla();
     void listarIslas();
     void redibujar();
+    void ponerDibujarTodo(bool marcada);
     void alMarcarDibujarTodo(bool marcada);
-    PantallaDibujo* pantallaDibujo() const;
+    void mostrarTodasLasParcelas();
+    void mostrarParcelaSola();
 
     // Point grid and point buttons
     void conectarPuntos();
@@ -166,12 +193,14 @@ private:
 
     // GML export
     std::optional<QString> comprobarParcelasExportables(bool todas) const;
+    std::optional<QString> problemaDeExportacion(bool general) const;
     void guardarGml(int tipoGuardado);
     std::vector<trazalia::Hallazgo> comprobarGeometria(bool general);
     void mostrarHallazgos(const std::vector<trazalia::Hallazgo>& hallazgos);
     void comprobar();
     bool aceptarComprobacion(bool general);
     void irAHallazgo(const trazalia::Hallazgo& hallazgo);
+    void marcarFilasDe(const trazalia::Hallazgo& hallazgo);
     trazalia::OpcionesGml opcionesGml() const;
     void generarGmlIndividual(const std::string& sistema);
     void generarGmlGeneral(const std::string& sistema);
@@ -195,7 +224,6 @@ private:
 
     // Parcel name
     void conectarIdentificador();
-    bool nombraPorReferencia() const;
     void cambioRef();
     void teclaRef();
     void comprobarCaracteres();
@@ -205,30 +233,22 @@ private:
     // Exit
     void salir();
 
-    // The window's control of that name; every name used here is created with the window.
-    template <typename T> T* control(const char* nombre) const {
-        T* encontrado = findChild<T*>(QString::fromLatin1(nombre));
-        Q_ASSERT_X(encontrado, "Principal::control", nombre);
-        return encontrado;
-    }
-
     Plataforma plataforma_;
     AlmacenAjustes& almacen_;
     trazalia::Ajustes ajustes_;
     trazalia::ConjuntoParcelas conjunto_;
-    trazalia::EstadoSeleccion estado_;
-    trazalia::SeleccionPuntos seleccion_{conjunto_, estado_, *this};
+    EstadoVentana estado_;
+    ControlesPrincipal c_{};
+    trazalia::EstadoSeleccion estadoSeleccion_;
+    trazalia::SeleccionPuntos seleccion_{conjunto_, estadoSeleccion_, *this};
     std::unique_ptr<RejillaPuntos> rejilla_;
     CajaComun caja_;
     bool ignorarCambioRef_ = false;
     bool modoAgregar_ = false;              // until the next DXF read ends
     VentanaHallazgos* hallazgos_ = nullptr; // made the first time a check is shown
     std::vector<int> filasMarcadas_;        // point rows a finding marked
-    QString NombreFichero_;
-    QString RutaFichero_;
-    QString rutaOrigen_;
-    QString RutaRga_; // the last project path, without its extension but with its point
     QStringList carpetasPrograma_;
     QPointer<FormRich> ayuda_; // the help window, while it is open
     std::unique_ptr<ImpresionListado> impresionListado_;
+    std::vector<QWidget*> habilitables_; // the controls actualizarHabilitados sets, in its order
 };

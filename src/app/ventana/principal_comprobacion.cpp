@@ -5,9 +5,7 @@
 #include "comprobacion/ventana_hallazgos.h"
 #include "dibujo/pantalla_dibujo.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 
 namespace {
 
@@ -21,8 +19,8 @@ QString cuenta(int cuantos, const char* singular, const char* plural) {
 // Every parcel in parcel mode, as the general file carries them; the current one in building
 // mode or for the individual file.
 std::vector<trazalia::Hallazgo> Principal::comprobarGeometria(bool general) {
-    const std::string sistema = control<QComboBox>("ComboReferencia")->currentText().toStdString();
-    return trazalia::comprobarDocumento(conjunto_, {decimales(), general, sistema});
+    return trazalia::comprobarDocumento(conjunto_,
+                                        {estado_.decimales, general, estado_.sistemaMostrado});
 }
 
 void Principal::mostrarHallazgos(const std::vector<trazalia::Hallazgo>& hallazgos) {
@@ -36,8 +34,7 @@ void Principal::mostrarHallazgos(const std::vector<trazalia::Hallazgo>& hallazgo
 
 void Principal::comprobar() {
     quitarSeleccion();
-    const bool edificio = control<QRadioButton>("OptionEdificio")->isChecked();
-    mostrarHallazgos(comprobarGeometria(!edificio));
+    mostrarHallazgos(comprobarGeometria(!estado_.edificio));
 }
 
 // Before a GML leaves: errors stop it, warnings are the user's to accept.
@@ -68,11 +65,16 @@ void Principal::irAHallazgo(const trazalia::Hallazgo& hallazgo) {
     if (hallazgo.parcela < 1 || hallazgo.parcela > conjunto_.NumParcelas)
         return;
     quitarSeleccion();
-    control<QCheckBox>("Check")->setChecked(false);
+    ponerDibujarTodo(false);
     if (hallazgo.parcela != conjunto_.ParcelaActual) {
-        control<QComboBox>("ComboParcelas")->setCurrentIndex(hallazgo.parcela - 1);
+        c_.listaParcelas->setCurrentIndex(hallazgo.parcela - 1);
         seleccionarParcela(hallazgo.parcela - 1);
     }
+    marcarFilasDe(hallazgo);
+    c_.dibujo->marcarLugar(hallazgo.parcela, {hallazgo.lugar.x, hallazgo.lugar.y});
+}
+
+void Principal::marcarFilasDe(const trazalia::Hallazgo& hallazgo) {
     for (int posicion : filasMarcadas_)
         marcarFila(posicion, false);
     filasMarcadas_.clear();
@@ -83,5 +85,4 @@ void Principal::irAHallazgo(const trazalia::Hallazgo& hallazgo) {
                 filasMarcadas_.push_back(static_cast<int>(i) + 1); // positions count from 1
                 marcarFila(static_cast<int>(i) + 1, true);
             }
-    pantallaDibujo()->marcarLugar(hallazgo.parcela, {hallazgo.lugar.x, hallazgo.lugar.y});
 }

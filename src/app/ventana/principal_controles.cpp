@@ -206,16 +206,42 @@ void Principal::crearZonaTrabajo() {
     crearEtiqueta("Label1", {});
 }
 
-QList<QWidget*> Principal::controlesParcela() const {
-    QList<QWidget*> grupo;
-    for (const char* nombre : {"Exportar", "BotonImprimir", "EliminarParcela", "VerIslas",
-                               "BotonFusionar", "BotonGuardar", "BotonSuperficie", "EliminarIslas",
-                               "TextRefCatastral", "ComboReferencia", "ComboParcelas"})
-        grupo.append(control<QWidget>(nombre));
-    return grupo;
+QWidget* Principal::porNombre(const char* nombre) const {
+    auto* encontrado = findChild<QWidget*>(QString::fromLatin1(nombre));
+    Q_ASSERT_X(encontrado, "Principal::porNombre", nombre);
+    return encontrado;
 }
 
-void Principal::habilitarGrupo(const QList<QWidget*>& grupo, bool habilitado) {
-    for (QWidget* miembro : grupo)
-        miembro->setEnabled(habilitado);
+void Principal::resolverControles() {
+    const auto de = [this]<typename T>(T*& campo, const char* nombre) {
+        campo = qobject_cast<T*>(porNombre(nombre));
+        Q_ASSERT_X(campo, "Principal::resolverControles", nombre);
+    };
+    de(c_.titulo, "Titulo");
+    de(c_.estado, "Label6");
+    de(c_.superficie, "Label1");
+    de(c_.cuentaParcelas, "Label5");
+    de(c_.tituloRejilla, "Label15");
+    de(c_.nombreParcela, "TextRefCatastral");
+    de(c_.sistemas, "ComboReferencia");
+    de(c_.listaParcelas, "ComboParcelas");
+    de(c_.tiposFichero, "ComboFichero");
+    de(c_.formatos, "ComboSeparadores");
+    de(c_.dibujarTodo, "Check");
+    de(c_.modoParcela, "OptionParcela");
+    de(c_.modoEdificio, "OptionEdificio");
+    de(c_.vistaContorno, "Option1");
+    de(c_.vistaIslas, "Option2");
+    de(c_.dosDecimales, "Option2d");
+    de(c_.tresDecimales, "Option3d");
+    de(c_.redondeoEntero, "OptionSiredondeo");
+    de(c_.redondeoDecimal, "OptionNoredondeo");
+    de(c_.porReferencia, "OptionReferencia");
+    de(c_.porIdentificativo, "OptionIdentificativo");
+    de(c_.gmlGeneral, "Guardar");
+    de(c_.gmlIndividual, "GuardarI");
+    de(c_.imprimir, "BotonImprimir");
+    de(c_.copiar, "Copy");
+    de(c_.rejilla, "GridPuntos");
+    de(c_.dibujo, "PantallaDibujo");
 }

@@ -1,6 +1,9 @@
 #include "ventana/principal.h"
 
+#include "dibujo/pantalla_dibujo.h"
 #include "ventana/twips.h"
+
+#include <QTableView>
 
 namespace {
 
@@ -85,8 +88,7 @@ void Principal::colocar(QWidget* control, int izquierda, int arriba, int ancho, 
 
 void Principal::colocarDisenio() {
     for (const LugarTwips& lugar : LUGARES)
-        colocar(control<QWidget>(lugar.nombre), lugar.izquierda, lugar.arriba, lugar.ancho,
-                lugar.alto);
+        colocar(porNombre(lugar.nombre), lugar.izquierda, lugar.arriba, lugar.ancho, lugar.alto);
     resize(px(ANCHO_DISENIO), px(ALTO_DISENIO));
     aplicarDisposicion();
 }
@@ -98,7 +100,7 @@ void Principal::aplicarDisposicion() {
         return;
     const int W = twips(width());
     const int H = twips(height());
-    const auto t = [this](const char* nombre) { return twipsDe(control<QWidget>(nombre)); };
+    const auto t = [this](const char* nombre) { return twipsDe(porNombre(nombre)); };
 
     const QRect salir = t("BotonSalir");
     moverIzquierda("BotonSalir", W - salir.width() - 600);
@@ -110,12 +112,11 @@ void Principal::aplicarDisposicion() {
         moverIzquierda(nombre, W - t(nombre).width() - anchoGuardar - 760);
 
     const QRect dibujo = t("PantallaDibujo");
-    colocar(control<QWidget>("PantallaDibujo"), dibujo.left(), dibujo.top(),
-            W - dibujo.left() - 600, H - dibujo.top() - 1000);
+    colocar(c_.dibujo, dibujo.left(), dibujo.top(), W - dibujo.left() - 600,
+            H - dibujo.top() - 1000);
     const QRect rejilla = t("GridPuntos");
     const int altoRejilla = H - rejilla.top() - 1340;
-    colocar(control<QWidget>("GridPuntos"), rejilla.left(), rejilla.top(), rejilla.width(),
-            altoRejilla);
+    colocar(c_.rejilla, rejilla.left(), rejilla.top(), rejilla.width(), altoRejilla);
     const int pieRejilla = rejilla.top() + altoRejilla;
     moverArriba("Label1", pieRejilla + 100);
     moverArriba("MarcoVista", pieRejilla + 60);
@@ -131,12 +132,12 @@ QRect Principal::twipsDe(const QWidget* control) const {
 }
 
 void Principal::moverIzquierda(const char* nombre, int izquierda) {
-    QWidget* c = control<QWidget>(nombre);
+    QWidget* c = porNombre(nombre);
     c->move(px(izquierda), c->y());
 }
 
 void Principal::moverArriba(const char* nombre, int arriba) {
-    QWidget* c = control<QWidget>(nombre);
+    QWidget* c = porNombre(nombre);
     c->move(c->x(), px(arriba));
 }
 

@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QRadioButton>
 
 namespace {
 
@@ -30,9 +29,9 @@ QLocale localeSinGrupos() {
 } // namespace
 
 void Principal::crearInterseccion() {
-    if (estado_.vistaIslas || conjunto_.actual().puntos.size() < PUNTOS_PARA_INTERSECCION)
+    if (estadoSeleccion_.vistaIslas || conjunto_.actual().puntos.size() < PUNTOS_PARA_INTERSECCION)
         return;
-    if (estado_.modoBloque) {
+    if (estadoSeleccion_.modoBloque) {
         mensaje(trazalia::MENSAJE_BLOQUE_ELEGIDO);
         return;
     }
@@ -41,17 +40,14 @@ void Principal::crearInterseccion() {
     if (!formulario.puntoCreado())
         return;
     // The new point is the last: the listing ends in view, on the whole drawing.
-    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
-    pantallaDibujo()->setZoomDibujo(1);
-    prepararRejilla();
-    llenarRejilla();
-    calcularSuperficie();
-    redibujar();
+    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
+    c_.dibujo->setZoomDibujo(1);
+    mostrarDocumento(Todo);
 }
 
 void Principal::fusionarParcelas() {
     quitarSeleccion();
-    if (control<QRadioButton>("OptionEdificio")->isChecked()) {
+    if (estado_.edificio) {
         mensaje("Por ahora no se admiten fusiones en Gml de edificio");
         return;
     }
@@ -60,9 +56,7 @@ void Principal::fusionarParcelas() {
     FormFusionar formulario(plataforma_, conjunto_, this);
     formulario.exec();
     const trazalia::ResultadoFusion& resultado = formulario.resultado();
-    control<QLabel>("Label5")->setText(
-        QStringLiteral("Parcelas:  ") +
-        QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+    mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
     // Parcels that only changed places are shown anew too: the one on screen is another now.
     if (resultado.cambiada) {
         rellenarListaParcelas();
@@ -73,7 +67,7 @@ void Principal::fusionarParcelas() {
 void Principal::verIslas() {
     if (conjunto_.actual().islas.empty())
         return;
-    FormRefIslas formulario(plataforma_, conjunto_, decimales(), this);
+    FormRefIslas formulario(plataforma_, conjunto_, estado_.decimales, this);
     formulario.exec();
 }
 
@@ -90,11 +84,8 @@ void Principal::eliminarIslas() {
     if (respuesta != Respuesta::Aceptar)
         return;
     trazalia::eliminarIslas(parcela);
-    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
-    prepararRejilla();
-    llenarRejilla();
-    redibujar();
-    calcularSuperficie();
+    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
+    mostrarDocumento(Todo);
 }
 
 // A declared area close to the computed one takes its place in the GML and the listing; one
@@ -113,16 +104,16 @@ void Principal::ajustarSuperficie() {
                     local.toString(1234.56, 'f', 2).toStdString());
             return;
         }
-        parcela.superficieFijada = trazalia::redondearSuperficieDeclarada(
-            valor, control<QRadioButton>("OptionSiredondeo")->isChecked());
+        parcela.superficieFijada =
+            trazalia::redondearSuperficieDeclarada(valor, estado_.redondeoEntero);
     }
     const float declarada = parcela.superficieFijada;
     if (!(declarada > 0))
         return;
     if (trazalia::superficieDeclaradaAceptada(declarada, parcela.superficie))
-        control<QLabel>("Label1")->setText(
-            QStringLiteral(" S=") + QString::fromStdString(trazalia::textoNumero(declarada)) +
-            QStringLiteral(" m2"));
+        c_.superficie->setText(QStringLiteral(" S=") +
+                               QString::fromStdString(trazalia::textoNumero(declarada)) +
+                               QStringLiteral(" m2"));
     else
         mensaje(trazalia::MENSAJE_SUPERFICIE_DIFERENTE);
 }

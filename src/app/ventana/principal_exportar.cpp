@@ -10,12 +10,9 @@
 #include "gml/validacion_esquema.h"
 #include "programa/ruta_local.h"
 
-#include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -41,26 +38,32 @@ std::optional<QString> Principal::comprobarParcelasExportables(bool todas) const
     return std::nullopt;
 }
 
+// The first reason the file cannot be written, in the order the user fixes them: parcels
+// that cannot be exported, then names and reference systems the parcel file cannot carry.
+std::optional<QString> Principal::problemaDeExportacion(bool general) const {
+    if (auto problema = comprobarParcelasExportables(general))
+        return problema;
+    if (conjunto_.actual().esEdificio)
+        return std::nullopt;
+    if (auto clave = trazalia::comprobarClavesGml(conjunto_, general))
+        return QString::fromStdString(*clave);
+    if (auto sistemas = trazalia::comprobarSistemasGml(conjunto_, general, estado_.sistemaMostrado))
+        return QString::fromStdString(*sistemas);
+    return std::nullopt;
+}
+
 void Principal::guardarGml(int tipoGuardado) {
     quitarSeleccion();
     const bool edificio = conjunto_.actual().esEdificio;
     const bool general = tipoGuardado == 1 && !edificio;
-    const std::string sistema = control<QComboBox>("ComboReferencia")->currentText().toStdString();
-    auto problema = comprobarParcelasExportables(general);
-    if (!problema && !edificio) {
-        if (auto clave = trazalia::comprobarClavesGml(conjunto_, general))
-            problema = QString::fromStdString(*clave);
-        else if (auto sistemas = trazalia::comprobarSistemasGml(conjunto_, general, sistema))
-            problema = QString::fromStdString(*sistemas);
-    }
-    if (problema) {
+    const std::string sistema = estado_.sistemaMostrado;
+    if (const auto problema = problemaDeExportacion(general)) {
         plataforma_.dialogos.mensaje(*problema);
         return;
     }
     if (!aceptarComprobacion(general))
         return;
-    const QString propuesto =
-        tipoGuardado == 2 ? control<QLineEdit>("TextRefCatastral")->text() : QString();
+    const QString propuesto = tipoGuardado == 2 ? c_.nombreParcela->text() : QString();
     const auto elegido = caja_.guardar(
         QStringLiteral("Introduce un nombre para salvar archivo GML sin extensión"),
         filtroArchivos(QStringLiteral("Archivos GML"), QStringLiteral("Gml")),
@@ -68,8 +71,8 @@ void Principal::guardarGml(int tipoGuardado) {
         [](const QString& ruta) { return sinExtension(ruta) + QStringLiteral(".Gml"); }, propuesto);
     if (!elegido)
         return;
-    NombreFichero_ = elegido->titulo;
-    RutaFichero_ = sinExtension(elegido->ruta);
+    estado_.ficheros.nombre = elegido->titulo;
+    estado_.ficheros.ruta = sinExtension(elegido->ruta);
     if (tipoGuardado == 1)
         generarGmlGeneral(sistema);
     else
@@ -77,7 +80,7 @@ void Principal::guardarGml(int tipoGuardado) {
 }
 
 trazalia::OpcionesGml Principal::opcionesGml() const {
-    return {decimales(), control<QRadioButton>("OptionSiredondeo")->isChecked()};
+    return {estado_.decimales, estado_.redondeoEntero};
 }
 
 void Principal::generarGmlIndividual(const std::string& sistema) {
@@ -89,12 +92,12 @@ void Principal::generarGmlIndividual(const std::string& sistema) {
 // The general button writes every parcel in parcel mode, and the current parcel's building in
 // building mode.
 void Principal::generarGmlGeneral(const std::string& sistema) {
-    auto* general = control<QPushButton>("Guardar");
-    if (control<QRadioButton>("OptionEdificio")->isChecked()) {
+    QPushButton* general = c_.gmlGeneral;
+    if (estado_.edificio) {
         general->setToolTip(QStringLiteral("Generar Gml de edificio"));
         const auto carpetas = carpetasProgramaLocales();
-        const auto resultado = trazalia::generarGmlEdificio(conjunto_, sistema, opcionesGml(),
-                                                            carpetas, rutaLocal(RutaFichero_));
+        const auto resultado = trazalia::generarGmlEdificio(
+            conjunto_, sistema, opcionesGml(), carpetas, rutaLocal(estado_.ficheros.ruta));
         for (const std::string& mensaje : resultado.mensajes)
             plataforma_.dialogos.mensaje(QString::fromStdString(mensaje));
         if (resultado.escrito)
@@ -114,7 +117,7 @@ void Principal::escribirDocumentoGml(const trazalia::DocumentoGml& documento,
         return;
     }
     const auto resultado =
-        trazalia::escribirGml(rutaLocal(RutaFichero_), documento.texto, mensajeExito);
+        trazalia::escribirGml(rutaLocal(estado_.ficheros.ruta), documento.texto, mensajeExito);
     plataforma_.dialogos.mensaje(QString::fromStdString(resultado.mensaje));
     if (resultado.escrito)
         validarGmlEscrito(trazalia::EsquemaGml::ParcelaEntrega);
@@ -124,7 +127,7 @@ void Principal::escribirDocumentoGml(const trazalia::DocumentoGml& documento,
 // when it does, the fault is ours and the user must know before delivering the file.
 void Principal::validarGmlEscrito(trazalia::EsquemaGml esquema) {
     const auto esquemas = trazalia::buscarEsquemas(carpetasProgramaLocales());
-    const std::filesystem::path fichero = rutaLocal(RutaFichero_ + QStringLiteral(".Gml"));
+    const std::filesystem::path fichero = rutaLocal(estado_.ficheros.ruta + QStringLiteral(".Gml"));
     const std::optional<std::string> fallo =
         esquemas ? trazalia::validarConEsquema(fichero, *esquemas, esquema)
                  : std::optional<std::string>("no se encuentran los esquemas oficiales");
@@ -136,12 +139,12 @@ void Principal::validarGmlEscrito(trazalia::EsquemaGml esquema) {
 void Principal::verDatosEdificio() {
     quitarSeleccion();
     conjunto_.editandoEdificio = true;
-    if (!control<QRadioButton>("OptionEdificio")->isChecked()) {
+    if (!estado_.edificio) {
         plataforma_.dialogos.mensaje(
             QStringLiteral("Debe seleccionar primero la opción de edificio arriba"));
         return;
     }
-    FormEdificio formulario(plataforma_, conjunto_, control<QLineEdit>("TextRefCatastral")->text(),
-                            control<QComboBox>("ComboReferencia")->currentText(), this);
+    FormEdificio formulario(plataforma_, conjunto_, c_.nombreParcela->text(),
+                            QString::fromStdString(estado_.sistemaMostrado), this);
     formulario.exec();
 }

@@ -2,9 +2,9 @@
 
 #include "model/identificador.h"
 
+#include <QRadioButton>
 #include <QEvent>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
 
@@ -13,22 +13,15 @@
 // back.
 
 void Principal::conectarIdentificador() {
-    auto* caja = control<QLineEdit>("TextRefCatastral");
-    caja->installEventFilter(this);
-    connect(caja, &QLineEdit::textChanged, this, [this] { cambioRef(); });
-    connect(control<QRadioButton>("OptionReferencia"), &QAbstractButton::clicked, this,
-            [this] { alElegirNombre(true); });
-    connect(control<QRadioButton>("OptionIdentificativo"), &QAbstractButton::clicked, this,
-            [this] { alElegirNombre(false); });
-    connect(control<QAbstractButton>("Copy"), &QAbstractButton::clicked, this,
-            [this] { copiarReferencia(); });
+    c_.nombreParcela->installEventFilter(this);
+    connect(c_.nombreParcela, &QLineEdit::textChanged, this, [this] { cambioRef(); });
+    connect(c_.copiar, &QAbstractButton::clicked, this, [this] { copiarReferencia(); });
 }
 
 bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseMove &&
-        objeto == control<QTableView>("GridPuntos")->viewport())
+    if (evento->type() == QEvent::MouseMove && objeto == c_.rejilla->viewport())
         moverSobreRejilla();
-    auto* caja = control<QLineEdit>("TextRefCatastral");
+    QLineEdit* caja = c_.nombreParcela;
     if (objeto == caja) {
         switch (evento->type()) {
         case QEvent::KeyPress:
@@ -48,19 +41,15 @@ bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
-bool Principal::nombraPorReferencia() const {
-    return control<QRadioButton>("OptionReferencia")->isChecked();
-}
-
 void Principal::cambioRef() {
     if (!ignorarCambioRef_) {
         trazalia::Parcela& parcela = conjunto_.actual();
-        if (nombraPorReferencia()) {
-            parcela.refCatastral = control<QLineEdit>("TextRefCatastral")->text().toStdString();
+        if (estado_.porReferencia) {
+            parcela.refCatastral = c_.nombreParcela->text().toStdString();
             parcela.esRefCatastral = true;
         } else {
             comprobarCaracteres();
-            parcela.identificativo = control<QLineEdit>("TextRefCatastral")->text().toStdString();
+            parcela.identificativo = c_.nombreParcela->text().toStdString();
             parcela.esRefCatastral = false;
         }
     }
@@ -70,8 +59,8 @@ void Principal::cambioRef() {
 // Runs before the key reaches the box: the text stored is the one before the key.
 void Principal::teclaRef() {
     trazalia::Parcela& parcela = conjunto_.actual();
-    const std::string texto = control<QLineEdit>("TextRefCatastral")->text().toStdString();
-    if (nombraPorReferencia()) {
+    const std::string texto = c_.nombreParcela->text().toStdString();
+    if (estado_.porReferencia) {
         parcela.refCatastral = texto;
     } else {
         parcela.identificativo = texto;
@@ -81,9 +70,9 @@ void Principal::teclaRef() {
 
 // Only the last character is looked at: the box is checked as the user types.
 void Principal::comprobarCaracteres() {
-    if (nombraPorReferencia())
+    if (estado_.porReferencia)
         return;
-    auto* caja = control<QLineEdit>("TextRefCatastral");
+    QLineEdit* caja = c_.nombreParcela;
     const QList<uint> caracteres = caja->text().toUcs4();
     if (caracteres.isEmpty() || !trazalia::esCaracterProhibidoIdentificativo(caracteres.back()))
         return;
@@ -96,16 +85,23 @@ void Principal::comprobarCaracteres() {
 }
 
 void Principal::alElegirNombre(bool referencia) {
+    estado_.porReferencia = referencia;
+    (referencia ? c_.porReferencia : c_.porIdentificativo)->setChecked(true);
     trazalia::Parcela& parcela = conjunto_.actual();
-    const QString texto = control<QLineEdit>("TextRefCatastral")->text();
+    const QString texto = c_.nombreParcela->text();
     parcela.esRefCatastral = referencia;
     if (texto.isEmpty())
         return;
     (referencia ? parcela.refCatastral : parcela.identificativo) = texto.toStdString();
 }
 
+void Principal::ponerNombrePor(bool referencia) {
+    if (estado_.porReferencia != referencia)
+        alElegirNombre(referencia);
+}
+
 void Principal::copiarReferencia() {
-    auto* caja = control<QLineEdit>("TextRefCatastral");
+    QLineEdit* caja = c_.nombreParcela;
     caja->selectAll();
     plataforma_.portapapeles.ponerTexto(caja->text());
 }

@@ -9,13 +9,9 @@
 #include "ventana/pregunta_formato.h"
 #include "ventana/textos_principal.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -51,9 +47,9 @@ auto leerEligiendoCapa(Dialogos& dialogos, std::string_view capa, const QString&
 
 void Principal::importarDibujo() {
     quitarSeleccion();
-    NombreFichero_.clear();
-    control<QLabel>("Label15")->setText(LISTADO_DE_PUNTOS);
-    pantallaDibujo()->setNumerosOcultos(false);
+    estado_.ficheros.nombre.clear();
+    c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
+    c_.dibujo->setNumerosOcultos(false);
     if (conjunto_.NumParcelas >= 1 && conjunto_.actual().puntos.size() >= 3) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
             QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Esta seguro?"),
@@ -75,12 +71,11 @@ void Principal::agregarParcela() {
         return;
     }
     modoAgregar_ = true;
-    control<QLabel>("Label6")->clear();
-    control<QLabel>("Label1")->clear();
-    control<QLineEdit>("TextRefCatastral")->clear();
-    conjunto_.actual().sistemaReferencia =
-        control<QComboBox>("ComboReferencia")->currentText().toStdString();
-    estado_.empezarDibujo();
+    c_.estado->clear();
+    c_.superficie->clear();
+    c_.nombreParcela->clear();
+    conjunto_.actual().sistemaReferencia = estado_.sistemaMostrado;
+    estadoSeleccion_.empezarDibujo();
     conjunto_.modoMezcla = false;
     abrirYLeer();
 }
@@ -94,38 +89,37 @@ void Principal::cargarMezcla() {
 }
 
 std::optional<FicheroElegido> Principal::elegirFicheroEntrada() {
-    const bool dxf = control<QComboBox>("ComboFichero")->currentText() == QStringLiteral("DXF");
+    const bool dxf = c_.tiposFichero->currentText().toStdString() == trazalia::TIPO_FICHERO_DXF;
     const QString extension = dxf ? QStringLiteral("Dxf") : QStringLiteral("Txt");
     auto elegido = caja_.abrir(QStringLiteral("Abrir archivo"),
                                filtroArchivos(QStringLiteral("Archivos"), extension), extension);
     if (elegido) {
-        NombreFichero_ = elegido->titulo;
-        RutaFichero_ = elegido->carpeta;
+        estado_.ficheros.nombre = elegido->titulo;
+        estado_.ficheros.ruta = elegido->carpeta;
     }
     return elegido;
 }
 
 void Principal::abrirYLeer() {
-    if (NombreFichero_.isEmpty())
-        control<QLabel>("Label15")->setText(LISTADO_DE_PUNTOS);
+    if (estado_.ficheros.nombre.isEmpty())
+        c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
     const auto elegido = elegirFicheroEntrada();
     if (!elegido)
         return;
-    for (const char* nombre : {"BotonGrabarRGA", "AbrirIsla", "BotonAgregar", "VerIslas"})
-        control<QWidget>(nombre)->setEnabled(true);
-    rutaOrigen_ = elegido->ruta;
+    estado_.comandos.trabajo = estado_.comandos.verIslas = true;
+    estado_.ficheros.origen = elegido->ruta;
     mostrarReferenciaDefecto();
-    elegirOpcion("Option1");
-    for (const char* nombre : {"BotonDxf", "Guardar"})
-        control<QWidget>(nombre)->setEnabled(true);
-    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
+    ponerVista(Vista::Contorno);
+    estado_.comandos.gmlGeneral = true;
+    actualizarHabilitados();
+    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
 
     leerFicheroParcelas(elegido->ruta);
     mostrarLectura();
 }
 
 void Principal::leerFicheroParcelas(const QString& ruta) {
-    const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
+    const std::string tipo = c_.tiposFichero->currentText().toStdString();
     if (tipo != trazalia::TIPO_FICHERO_DXF) {
         terminarLectura(leerPuntosPreguntando([&](const trazalia::FormaLectura& forma) {
             return trazalia::ResultadoLectura(trazalia::leerParcelasFichero(
@@ -141,7 +135,7 @@ void Principal::leerFicheroParcelas(const QString& ruta) {
                           });
     modoAgregar_ = false;
     if (resultado.dibujarTodo)
-        control<QCheckBox>("Check")->setChecked(*resultado.dibujarTodo);
+        ponerDibujarTodo(*resultado.dibujarTodo);
     terminarLectura(resultado);
 }
 
@@ -150,14 +144,13 @@ void Principal::leerFicheroParcelas(const QString& ruta) {
 // layout that read it.
 trazalia::ResultadoLectura Principal::leerPuntosPreguntando(
     const std::function<trazalia::ResultadoLectura(const trazalia::FormaLectura&)>& leer) {
-    auto* separadores = control<QComboBox>("ComboSeparadores");
-    trazalia::ResultadoLectura resultado = leer({separadores->currentText().toStdString()});
+    trazalia::ResultadoLectura resultado = leer({c_.formatos->currentText().toStdString()});
     if (!resultado.propuesta)
         return resultado;
     const auto aceptada = preguntarFormaLectura(plataforma_.dialogos, *resultado.propuesta);
     if (!aceptada)
         return resultado;
-    separadores->setCurrentText(QString::fromStdString(aceptada->formato));
+    c_.formatos->setCurrentText(QString::fromStdString(aceptada->formato));
     ajustes_.FormatoPuntos = aceptada->formato;
     guardarAjustes();
     return leer(*aceptada);
@@ -166,77 +159,72 @@ trazalia::ResultadoLectura Principal::leerPuntosPreguntando(
 // What every read ends with: its messages, and "Dibujar todo" available once something is in.
 void Principal::terminarLectura(const trazalia::ResultadoLectura& resultado) {
     mostrarAvisos(resultado.avisos);
-    if (resultado.leido)
-        control<QCheckBox>("Check")->setEnabled(true);
+    if (resultado.leido) {
+        estado_.comandos.dibujarTodo = true;
+        actualizarHabilitados();
+    }
 }
 
 void Principal::mostrarLectura() {
     const trazalia::Parcela& parcela = conjunto_.actual();
     if (parcela.puntos.size() > 22)
         rejilla_->ponerFilas(int(parcela.puntos.size()) + 1);
-    prepararRejilla();
-    llenarRejilla();
-    pantallaDibujo()->setZoomDibujo(1);
-    control<QLabel>("Label6")->setText(ESTADO_PARCELA_INDIVIDUAL);
-    const bool dibujarTodo = control<QCheckBox>("Check")->isChecked();
+    mostrarDocumento(Rejilla | Puntos);
+    c_.dibujo->setZoomDibujo(1);
+    c_.estado->setText(ESTADO_PARCELA_INDIVIDUAL);
     if (!parcela.puntos.empty()) {
-        calcularSuperficie();
-        redibujar();
-        if (dibujarTodo && !NombreFichero_.isEmpty())
-            control<QLabel>("Label15")->setText(NombreFichero_);
+        mostrarDocumento(Superficie | Dibujo);
+        if (estado_.dibujarTodo && !estado_.ficheros.nombre.isEmpty())
+            c_.tituloRejilla->setText(estado_.ficheros.nombre);
     }
-    if (!dibujarTodo)
-        control<QWidget>("GuardarI")->setEnabled(true);
+    if (!estado_.dibujarTodo)
+        estado_.comandos.gmlIndividual = true;
     listarParcelasPorOpcion();
-    trazalia::asignarSistema(conjunto_,
-                             control<QComboBox>("ComboReferencia")->currentText().toStdString());
-    elegirOpcion("OptionParcela");
-    if (conjunto_.NumParcelas <= 1 || modoAgregar_) {
-        for (const char* nombre :
-             {"TextRefCatastral", "BotonImprimir", "Exportar", "BotonGuardar", "BotonSuperficie",
-              "Interseccion", "BotonCargar", "BotonRenumerar"})
-            control<QWidget>(nombre)->setEnabled(true);
-    } else {
-        control<QLabel>("Label6")->setText(ESTADO_VARIAS_PARCELAS);
-    }
+    trazalia::asignarSistema(conjunto_, estado_.sistemaMostrado);
+    ponerModo(false);
+    habilitarEdicionTrasLectura();
     if (conjunto_.NumDecimales == 2 || conjunto_.NumDecimales == 3)
-        control<QRadioButton>(conjunto_.NumDecimales == 2 ? "Option2d" : "Option3d")
-            ->setChecked(true);
-    control<QLabel>("Label5")->setText(
-        QStringLiteral("Parcelas:  ") +
-        QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+        mostrarDecimales(conjunto_.NumDecimales);
+    mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
+}
+
+// One parcel, or parcels added to a set, can be edited at once; a new set of several is first
+// shown whole.
+void Principal::habilitarEdicionTrasLectura() {
+    if (conjunto_.NumParcelas <= 1 || modoAgregar_)
+        estado_.comandos.edicionParcela = true;
+    else
+        c_.estado->setText(ESTADO_VARIAS_PARCELAS);
+    actualizarHabilitados();
 }
 
 void Principal::mostrarReferenciaDefecto() {
     ajustes_.ReferenciaDefecto = trazalia::sistemaImportacion(ajustes_.ReferenciaDefecto);
-    control<QComboBox>("ComboReferencia")
-        ->setCurrentText(QString::fromStdString(ajustes_.ReferenciaDefecto));
+    mostrarSistema(ajustes_.ReferenciaDefecto);
 }
 
 // After an import the list names each parcel by the option shown in the window, or by its
 // number with a leading blank, and shows the last parcel.
 void Principal::listarParcelasPorOpcion() {
-    const bool referencia = nombraPorReferencia();
     const auto etiqueta = [&](int i) {
         const trazalia::Parcela& p = conjunto_.parcela(i);
-        const std::string& nombre = referencia ? p.refCatastral : p.identificativo;
+        const std::string& nombre = estado_.porReferencia ? p.refCatastral : p.identificativo;
         return QString::fromStdString(nombre.empty() ? trazalia::textoNumero(double(i)) : nombre);
     };
-    auto* lista = control<QComboBox>("ComboParcelas");
-    lista->clear();
+    c_.listaParcelas->clear();
     for (int i = 1; i <= conjunto_.NumParcelas; ++i)
-        lista->addItem(etiqueta(i));
-    lista->setCurrentIndex(conjunto_.NumParcelas - 1);
+        c_.listaParcelas->addItem(etiqueta(i));
+    c_.listaParcelas->setCurrentIndex(conjunto_.NumParcelas - 1);
 }
 
 void Principal::importarIslas() {
     quitarSeleccion();
-    if (control<QRadioButton>("OptionEdificio")->isChecked()) {
+    if (estado_.edificio) {
         plataforma_.dialogos.mensaje(
             QStringLiteral("Por ahora no se admiten islas en Gml de edificio"));
         return;
     }
-    if (control<QCheckBox>("Check")->isChecked()) {
+    if (estado_.dibujarTodo) {
         plataforma_.dialogos.mensaje(
             QStringLiteral("Tiene que cambiar la opción a parcela individual para saber en que "
                            "pacela se incrusta la isla"));
@@ -250,8 +238,8 @@ void Principal::importarIslas() {
     const auto elegido = elegirFicheroEntrada();
     if (!elegido)
         return;
-    elegirOpcion("Option2");
-    const std::string tipo = control<QComboBox>("ComboFichero")->currentText().toStdString();
+    ponerVista(Vista::Islas);
+    const std::string tipo = c_.tiposFichero->currentText().toStdString();
     if (tipo == trazalia::TIPO_FICHERO_DXF)
         terminarLectura(leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_ISLAS,
                                           QStringLiteral("las islas"), [&](std::string_view capa) {
@@ -264,32 +252,26 @@ void Principal::importarIslas() {
             return trazalia::ResultadoLectura(
                 trazalia::leerIslasFichero(conjunto_, rutaLocal(elegido->ruta), tipo, forma));
         }));
-    if (!conjunto_.actual().puntos.empty()) {
-        prepararRejilla();
-        calcularSuperficie();
-        redibujar();
-        listarIslas();
-    }
+    if (!conjunto_.actual().puntos.empty())
+        mostrarDocumento(Rejilla | Islas | Superficie | Dibujo);
 }
 
 void Principal::reiniciarVentana() {
     conjunto_.vaciarConjunto();
-    control<QComboBox>("ComboParcelas")->clear();
-    control<QLineEdit>("TextRefCatastral")->clear();
-    elegirOpcion("OptionReferencia");
-    control<QComboBox>("ComboFichero")->clear();
-    control<QComboBox>("ComboSeparadores")->clear();
+    c_.listaParcelas->clear();
+    c_.nombreParcela->clear();
+    ponerNombrePor(true);
     mostrarAjustes();
-    control<QComboBox>("ComboReferencia")->clear();
-    control<QComboBox>("ComboReferencia")->addItems(SISTEMAS_REFERENCIA);
-    control<QComboBox>("ComboSeparadores")->setEnabled(ajustes_.TipoFichero != "DXF");
-    if (control<QCheckBox>("Check")->isChecked())
-        control<QLabel>("Label15")->setText(NombreFichero_);
-    control<QLabel>("Label6")->clear();
-    control<QLabel>("Label1")->clear();
-    estado_.empezarDibujo();
-    habilitarGrupo(botonesFila(), false);
-    pantallaDibujo()->limpiar();
+    mostrarSistemas();
+    if (estado_.dibujarTodo)
+        c_.tituloRejilla->setText(estado_.ficheros.nombre);
+    c_.estado->clear();
+    c_.superficie->clear();
+    estadoSeleccion_.empezarDibujo();
+    for (trazalia::BotonPunto boton : trazalia::BOTONES_FILA)
+        estado_.comandos.botonesPunto[static_cast<std::size_t>(boton)] = false;
+    actualizarHabilitados();
+    c_.dibujo->limpiar();
     rejilla_->modelo().limpiar();
 }
 

@@ -1,17 +1,13 @@
 #include "ventana/principal.h"
 
 #include "dibujo/pantalla_dibujo.h"
-#include "model/numeros.h"
 #include "model/superficie.h"
 #include "rejilla/modelo_rejilla.h"
 #include "rejilla/rejilla_puntos.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -23,55 +19,50 @@ QString texto(const std::string& utf8) {
 
 void Principal::seleccionarParcela(int posicionLista) {
     ignorarCambioRef_ = true;
-    conjunto_.seleccionarParcela(
-        posicionLista, control<QComboBox>("ComboReferencia")->currentText().toStdString());
-    control<QLabel>("Label5")->setText(
-        QStringLiteral("parcela nº ") +
-        texto(trazalia::textoNumero(static_cast<double>(conjunto_.ParcelaActual))));
-    elegirOpcion("Option1");
+    conjunto_.seleccionarParcela(posicionLista, estado_.sistemaMostrado);
+    mostrarCuentaParcelas("parcela nº ", conjunto_.ParcelaActual);
+    ponerVista(Vista::Contorno);
     mostrarNombreParcela();
 
     const trazalia::Parcela& parcela = conjunto_.actual();
     if (parcela.puntos.size() > 22)
         rejilla_->ponerFilas(int(parcela.puntos.size()) + 1);
-    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
+    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
     if (parcela.puntos.empty()) {
-        control<QLabel>("Label6")->clear();
-        control<QLabel>("Label1")->clear();
-        control<QCheckBox>("Check")->setEnabled(false);
+        c_.estado->clear();
+        c_.superficie->clear();
+        estado_.comandos.dibujarTodo = false;
+        actualizarHabilitados();
         rejilla_->modelo().limpiar();
-        pantallaDibujo()->limpiar();
+        c_.dibujo->limpiar();
         return;
     }
-    prepararRejilla();
-    llenarRejilla();
-    calcularSuperficie();
-    redibujar();
-    elegirOpcion(parcela.esEdificio ? "OptionEdificio" : "OptionParcela");
-    if (parcela.esEdificio)
-        control<QPushButton>("Guardar")->setEnabled(true);
+    mostrarDocumento(Todo);
+    ponerModo(parcela.esEdificio);
+    if (parcela.esEdificio) {
+        estado_.comandos.gmlGeneral = true;
+        actualizarHabilitados();
+    }
 }
 
 // Fills the reference box from the parcel's own naming choice; an unnamed parcel is offered a
 // cadastral reference.
 void Principal::mostrarNombreParcela() {
-    trazalia::Parcela& parcela = conjunto_.actual();
-    auto* caja = control<QLineEdit>("TextRefCatastral");
-    if (!control<QCheckBox>("Check")->isChecked()) {
-        caja->setText(
+    const trazalia::Parcela& parcela = conjunto_.actual();
+    if (!estado_.dibujarTodo) {
+        c_.nombreParcela->setText(
             texto(parcela.esRefCatastral ? parcela.refCatastral : parcela.identificativo));
-        elegirOpcion(parcela.esRefCatastral ? "OptionReferencia" : "OptionIdentificativo");
+        ponerNombrePor(parcela.esRefCatastral);
     }
-    if (caja->text().isEmpty())
-        elegirOpcion("OptionReferencia");
+    if (c_.nombreParcela->text().isEmpty())
+        ponerNombrePor(true);
 }
 
 void Principal::rellenarListaParcelas() {
-    auto* lista = control<QComboBox>("ComboParcelas");
-    lista->clear();
+    c_.listaParcelas->clear();
     for (const std::string& etiqueta : conjunto_.rellenarListaParcelas())
-        lista->addItem(texto(etiqueta));
-    lista->setCurrentIndex(conjunto_.ParcelaActual - 1);
+        c_.listaParcelas->addItem(texto(etiqueta));
+    c_.listaParcelas->setCurrentIndex(conjunto_.ParcelaActual - 1);
 }
 
 void Principal::eliminarParcela() {
@@ -83,31 +74,22 @@ void Principal::eliminarParcela() {
         QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
     if (respuesta != Respuesta::Aceptar || !conjunto_.eliminarParcela())
         return;
-    control<QLineEdit>("TextRefCatastral")
-        ->setText(QString::fromLatin1(trazalia::PARCELA_ELIMINADA));
-    estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
-    prepararRejilla();
-    llenarRejilla();
-    listarIslas();
-    redibujar();
-    calcularSuperficie();
-    control<QLabel>("Label5")->setText(
-        QStringLiteral("Parcelas:  ") +
-        texto(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+    c_.nombreParcela->setText(QString::fromLatin1(trazalia::PARCELA_ELIMINADA));
+    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
+    mostrarDocumento(Todo | Islas);
+    mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
     rellenarListaParcelas();
 }
 
 void Principal::calcularSuperficie() {
-    const bool dosDecimales = !control<QRadioButton>("Option3d")->isChecked();
+    const bool dosDecimales = estado_.decimales != 3;
     const auto resultado = trazalia::calcularSuperficie(conjunto_, dosDecimales);
     if (resultado == trazalia::ResultadoSuperficie::DemasiadasParcelas) {
         plataforma_.dialogos.mensaje(QString::fromUtf8(trazalia::MENSAJE_DEMASIADAS_PARCELAS));
         return;
     }
-    if (resultado != trazalia::ResultadoSuperficie::Calculada ||
-        control<QCheckBox>("Check")->isChecked())
+    if (resultado != trazalia::ResultadoSuperficie::Calculada || estado_.dibujarTodo)
         return;
-    const bool entero = control<QRadioButton>("OptionSiredondeo")->isChecked();
-    control<QLabel>("Label1")->setText(
-        texto(trazalia::etiquetaSuperficie(conjunto_.actual(), entero)));
+    c_.superficie->setText(
+        texto(trazalia::etiquetaSuperficie(conjunto_.actual(), estado_.redondeoEntero)));
 }

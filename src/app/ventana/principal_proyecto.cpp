@@ -3,16 +3,9 @@
 #include "model/numeros.h"
 #include "programa/ruta_local.h"
 #include "proyecto/proyecto_rga.h"
-#include "rejilla/rejilla_puntos.h"
 #include "ventana/textos_principal.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 void Principal::grabarRga() {
     quitarSeleccion();
@@ -28,9 +21,10 @@ void Principal::grabarRga() {
                       QStringLiteral("Rga"), rutaProyecto);
     if (!elegido)
         return;
-    NombreFichero_ = elegido->titulo;
-    RutaFichero_ = elegido->ruta;
-    RutaRga_ = QString::fromStdString(trazalia::rutaRga(elegido->ruta.toStdString()));
+    estado_.ficheros.nombre = elegido->titulo;
+    estado_.ficheros.ruta = elegido->ruta;
+    estado_.ficheros.rutaRga =
+        QString::fromStdString(trazalia::rutaRga(elegido->ruta.toStdString()));
     const auto resultado =
         trazalia::guardarProyecto(rutaLocal(rutaProyecto(elegido->ruta)), conjunto_);
     plataforma_.dialogos.mensaje(QString::fromStdString(resultado.mensaje), {},
@@ -41,8 +35,8 @@ void Principal::grabarRga() {
 // fit the format leaves the work on screen as it was.
 void Principal::abrirRga() {
     quitarSeleccion();
-    NombreFichero_.clear();
-    control<QLabel>("Label15")->setText(LISTADO_DE_PUNTOS);
+    estado_.ficheros.nombre.clear();
+    c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
     if (!(conjunto_.parcela(1).puntos.empty() && conjunto_.NumParcelas < 2)) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
             QStringLiteral(
@@ -58,8 +52,8 @@ void Principal::abrirRga() {
                     QStringLiteral("Rga"));
     if (!elegido)
         return;
-    NombreFichero_ = elegido->titulo;
-    RutaFichero_ = elegido->carpeta;
+    estado_.ficheros.nombre = elegido->titulo;
+    estado_.ficheros.ruta = elegido->carpeta;
     auto carga = trazalia::cargarProyecto(rutaLocal(elegido->ruta));
     if (!carga.conjunto) {
         plataforma_.dialogos.mensaje(QString::fromStdString(carga.mensaje), {}, Icono::Error);
@@ -67,40 +61,35 @@ void Principal::abrirRga() {
     }
     reiniciarVentana();
     conjunto_ = std::move(*carga.conjunto);
-    rutaOrigen_ = elegido->ruta;
+    estado_.ficheros.origen = elegido->ruta;
     mostrarProyectoCargado();
 }
 
+// A project of one parcel opens on that parcel, ready to edit; one of several opens with every
+// parcel drawn.
 void Principal::mostrarProyectoCargado() {
     const bool varias = conjunto_.NumParcelas >= 2;
     rellenarListaParcelas();
-    control<QCheckBox>("Check")->setEnabled(true);
-    control<QCheckBox>("Check")->setChecked(varias);
-    if (varias && !NombreFichero_.isEmpty())
-        control<QLabel>("Label15")->setText(NombreFichero_);
+    ComandosDisponibles& comandos = estado_.comandos;
+    comandos.dibujarTodo = true;
+    actualizarHabilitados();
+    ponerDibujarTodo(varias);
+    if (varias && !estado_.ficheros.nombre.isEmpty())
+        c_.tituloRejilla->setText(estado_.ficheros.nombre);
     if (conjunto_.NumDecimales == 2 || conjunto_.NumDecimales == 3)
-        control<QRadioButton>(conjunto_.NumDecimales == 2 ? "Option2d" : "Option3d")
-            ->setChecked(true);
-    control<QLabel>("Label5")->setText(
-        QStringLiteral("Parcelas:  ") +
-        QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
-    for (const char* nombre :
-         {"BotonDxf", "BotonGrabarRGA", "AbrirIsla", "BotonAgregar", "VerIslas"})
-        control<QWidget>(nombre)->setEnabled(true);
-    control<QWidget>("GuardarI")->setEnabled(!varias);
+        mostrarDecimales(conjunto_.NumDecimales);
+    mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
+    comandos.trabajo = comandos.verIslas = true;
+    comandos.gmlIndividual = !varias;
     if (!varias) {
-        trazalia::Parcela& parcela = conjunto_.actual();
-        control<QComboBox>("ComboReferencia")
-            ->setCurrentText(QString::fromStdString(parcela.sistemaReferencia));
+        const trazalia::Parcela& parcela = conjunto_.actual();
+        mostrarSistema(parcela.sistemaReferencia);
         ignorarCambioRef_ = true;
         mostrarNombreParcela();
-        prepararRejilla();
-        llenarRejilla();
-        calcularSuperficie();
-        habilitarGrupo(controlesParcela(), true);
-        for (const char* nombre : {"Interseccion", "BotonCargar", "BotonRenumerar"})
-            control<QWidget>(nombre)->setEnabled(true);
-        control<QWidget>("Guardar")->setEnabled(!parcela.esEdificio);
+        mostrarDocumento(Rejilla | Puntos | Superficie);
+        comandos.edicionParcela = comandos.listaParcelas = true;
+        comandos.gmlGeneral = !parcela.esEdificio;
     }
+    actualizarHabilitados();
     redibujar();
 }

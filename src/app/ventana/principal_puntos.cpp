@@ -4,7 +4,7 @@
 #include "rejilla/modelo_rejilla.h"
 #include "rejilla/rejilla_puntos.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QTableView>
 
@@ -17,32 +17,24 @@ using trazalia::SeleccionPuntos;
 namespace {
 
 struct BotonDeLaColumna {
-    BotonPunto boton;
     const char* nombre;
     void (SeleccionPuntos::*orden)();
 };
 
 constexpr std::array<BotonDeLaColumna, 12> BOTONES = {{
-    {BotonPunto::Subir, "BotonSubir", &SeleccionPuntos::subir},
-    {BotonPunto::Bajar, "BotonBajar", &SeleccionPuntos::bajar},
-    {BotonPunto::Insertar, "BotonInsertar", &SeleccionPuntos::insertar},
-    {BotonPunto::Editar, "BotonEditar", &SeleccionPuntos::editar},
-    {BotonPunto::Eliminar, "BotonEliminar", &SeleccionPuntos::eliminar},
-    {BotonPunto::Seleccion, "BotonSeleccion", &SeleccionPuntos::seleccion},
-    {BotonPunto::Cortar, "BotonCortar", &SeleccionPuntos::cortar},
-    {BotonPunto::Copiar, "BotonCopiar", &SeleccionPuntos::copiar},
-    {BotonPunto::Pegar, "BotonPegar", &SeleccionPuntos::pegar},
-    {BotonPunto::Invertir, "BotonInvertir", &SeleccionPuntos::invertir},
-    {BotonPunto::Bloque, "BotonBloque", &SeleccionPuntos::bloque},
-    {BotonPunto::Renumerar, "BotonRenumerar", &SeleccionPuntos::renumerar},
+    {"BotonSubir", &SeleccionPuntos::subir},
+    {"BotonBajar", &SeleccionPuntos::bajar},
+    {"BotonInsertar", &SeleccionPuntos::insertar},
+    {"BotonEditar", &SeleccionPuntos::editar},
+    {"BotonEliminar", &SeleccionPuntos::eliminar},
+    {"BotonSeleccion", &SeleccionPuntos::seleccion},
+    {"BotonCortar", &SeleccionPuntos::cortar},
+    {"BotonCopiar", &SeleccionPuntos::copiar},
+    {"BotonPegar", &SeleccionPuntos::pegar},
+    {"BotonInvertir", &SeleccionPuntos::invertir},
+    {"BotonBloque", &SeleccionPuntos::bloque},
+    {"BotonRenumerar", &SeleccionPuntos::renumerar},
 }};
-
-const char* nombreBoton(BotonPunto boton) {
-    for (const BotonDeLaColumna& b : BOTONES)
-        if (b.boton == boton)
-            return b.nombre;
-    Q_UNREACHABLE();
-}
 
 const QString AYUDA_BLOQUE = QStringLiteral(
     " Haz clic en cortar para eliminar selección para a continuación pegar bloque en otra "
@@ -50,22 +42,15 @@ const QString AYUDA_BLOQUE = QStringLiteral(
 
 } // namespace
 
-QList<QWidget*> Principal::botonesFila() const {
-    QList<QWidget*> grupo;
-    for (BotonPunto boton : trazalia::BOTONES_FILA)
-        grupo.append(control<QWidget>(nombreBoton(boton)));
-    return grupo;
-}
-
 void Principal::conectarPuntos() {
     for (const BotonDeLaColumna& b : BOTONES) {
-        connect(control<QAbstractButton>(b.nombre), &QAbstractButton::clicked, this,
-                [this, orden = b.orden] { (seleccion_.*orden)(); });
+        connect(qobject_cast<QAbstractButton*>(porNombre(b.nombre)), &QAbstractButton::clicked,
+                this, [this, orden = b.orden] { (seleccion_.*orden)(); });
     }
-    auto* rejilla = control<QTableView>("GridPuntos");
+    QTableView* rejilla = c_.rejilla;
     connect(rejilla, &QTableView::clicked, this, [this](const QModelIndex& indice) {
         // With every parcel drawn the grid is empty: there is nothing to pick.
-        if (!control<QCheckBox>("Check")->isChecked())
+        if (!estado_.dibujarTodo)
             seleccion_.clic(rejilla_->posicionDeFila(indice.row() + 1));
     });
     rejilla->viewport()->setMouseTracking(true);
@@ -74,12 +59,13 @@ void Principal::conectarPuntos() {
 
 // While a block is held, the grid says how to move it.
 void Principal::moverSobreRejilla() {
-    if (estado_.tamanoBloque > 0)
+    if (estadoSeleccion_.tamanoBloque > 0)
         rejilla_->modelo().ponerAyuda(AYUDA_BLOQUE);
 }
 
 void Principal::habilitar(BotonPunto boton, bool habilitado) {
-    control<QWidget>(nombreBoton(boton))->setEnabled(habilitado);
+    estado_.comandos.botonesPunto[static_cast<std::size_t>(boton)] = habilitado;
+    actualizarHabilitados();
 }
 
 void Principal::marcarFila(int posicion, bool marcada) {
@@ -96,31 +82,27 @@ void Principal::ponerFilas(int filas) {
 
 void Principal::rellenarRejilla(int posicion) {
     pedirDesplazamiento(posicion);
-    prepararRejilla();
-    llenarRejilla();
+    mostrarDocumento(Rejilla | Puntos);
     rejilla_->reglaPagina(posicion);
 }
 
 void Principal::refrescoCompleto(int posicion) {
     rellenarRejilla(posicion);
-    calcularSuperficie();
-    redibujar();
+    mostrarDocumento(Superficie | Dibujo);
 }
 
 // After moving a point down the page follows it, keeping it near the bottom of the view.
 void Principal::refrescoBajada(int posicion) {
     pedirDesplazamiento(posicion);
-    prepararRejilla();
-    llenarRejilla();
+    mostrarDocumento(Rejilla | Puntos);
     if (posicion > 20)
         rejilla_->ponerFilaSuperior(posicion - 20);
-    calcularSuperficie();
-    redibujar();
+    mostrarDocumento(Superficie | Dibujo);
 }
 
 // A command near the top of the list shows the top; further down, the page rule places it.
 void Principal::pedirDesplazamiento(int posicion) {
-    estado_.peticionDesplazamiento =
+    estadoSeleccion_.peticionDesplazamiento =
         posicion > 22 ? PeticionDesplazamiento::Nada : PeticionDesplazamiento::Arriba;
 }
 

@@ -9,13 +9,10 @@
 #include "salidas/fichero_puntos.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 // The listing goes to a workbook opened in the desktop's spreadsheet application. The program
 // shows no box for it; when nothing opens the workbook, the status line says where it is.
@@ -27,7 +24,7 @@ void Principal::exportarHoja() {
          plataforma_.reloj.ahora()},
         plataforma_.escritorio);
     if (const QString linea = lineaEstadoHoja(resultado, carpeta); !linea.isEmpty())
-        control<QLabel>("Label6")->setText(linea);
+        c_.estado->setText(linea);
 }
 
 // The points go out in the layout shown when it is "N,X,Y", else blank-separated; the list is
@@ -35,7 +32,7 @@ void Principal::exportarHoja() {
 void Principal::guardarPuntos() {
     if (conjunto_.actual().puntos.empty())
         return;
-    auto* separadores = control<QComboBox>("ComboSeparadores");
+    QComboBox* separadores = c_.formatos;
     const std::string formato{
         trazalia::formatoEscrituraPuntos(separadores->currentText().toStdString())};
     separadores->setCurrentText(QString::fromStdString(formato));
@@ -50,9 +47,9 @@ void Principal::guardarPuntos() {
         QStringLiteral("Txt"), [](const QString& ruta) { return ruta; });
     if (!elegido)
         return;
-    NombreFichero_ = elegido->titulo;
-    RutaFichero_ = elegido->ruta;
-    const auto guardado = trazalia::escribirFicheroPuntos(rutaLocal(RutaFichero_), fichero);
+    estado_.ficheros.nombre = elegido->titulo;
+    estado_.ficheros.ruta = elegido->ruta;
+    const auto guardado = trazalia::escribirFicheroPuntos(rutaLocal(elegido->ruta), fichero);
     if (!guardado.mensaje.empty())
         plataforma_.dialogos.mensaje(QString::fromStdString(guardado.mensaje));
 }
@@ -68,10 +65,10 @@ std::vector<std::filesystem::path> Principal::carpetasProgramaLocales() const {
 // point numbers, at the height the user gives.
 void Principal::guardarDxf() {
     const auto carpetas = carpetasProgramaLocales();
-    const trazalia::DestinoDxf destino{carpetas, rutaOrigen_.toStdString(),
+    const trazalia::DestinoDxf destino{carpetas, estado_.ficheros.origen.toStdString(),
                                        carpetas.empty() ? std::filesystem::path() : carpetas[0]};
     trazalia::ResultadoDxf resultado;
-    if (control<QCheckBox>("Check")->isChecked()) {
+    if (estado_.dibujarTodo) {
         resultado = trazalia::dxfTodas(conjunto_, destino);
     } else {
         if (!trazalia::parcelaDibujableDxf(conjunto_))
@@ -95,15 +92,14 @@ void Principal::mostrarAyuda() {
 }
 
 DatosListado Principal::datosListado() const {
-    return {control<QComboBox>("ComboReferencia")->currentText(),
-            control<QLineEdit>("TextRefCatastral")->text(), decimales(),
-            control<QRadioButton>("OptionSiredondeo")->isChecked(), QLocale()};
+    return {QString::fromStdString(estado_.sistemaMostrado), c_.nombreParcela->text(),
+            estado_.decimales, estado_.redondeoEntero, QLocale()};
 }
 
 // A click prints; the button's context menu offers the preview first.
 void Principal::conectarImpresion() {
     impresionListado_ = std::make_unique<ImpresionListado>(plataforma_.dialogos);
-    auto* imprimir = control<QPushButton>("BotonImprimir");
+    QPushButton* imprimir = c_.imprimir;
     connect(imprimir, &QPushButton::clicked, this, [this] {
         quitarSeleccion();
         impresionListado_->imprimir(conjunto_, datosListado());

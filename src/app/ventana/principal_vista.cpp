@@ -1,3 +1,5 @@
+// What the window shows of the document: the refresh after a change, the selection in the
+// grid, and "Dibujar todo".
 #include "ventana/principal.h"
 
 #include "dibujo/pantalla_dibujo.h"
@@ -10,34 +12,29 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
-PantallaDibujo* Principal::pantallaDibujo() const {
-    return control<PantallaDibujo>("PantallaDibujo");
-}
-
-int Principal::decimales() const {
-    return control<QRadioButton>("Option3d")->isChecked() ? 3 : 2;
-}
-
-// Choosing an option from the program runs what the user's click would, unless it was already
-// chosen.
-void Principal::elegirOpcion(const char* nombre) {
-    auto* opcion = control<QRadioButton>(nombre);
-    if (opcion->isChecked())
-        return;
-    opcion->setChecked(true);
-    emit opcion->clicked(true);
+void Principal::mostrarDocumento(unsigned que) {
+    if (que & Rejilla)
+        prepararRejilla();
+    if (que & Puntos)
+        llenarRejilla();
+    if (que & Islas)
+        listarIslas();
+    if (que & Superficie)
+        calcularSuperficie();
+    if (que & Dibujo)
+        redibujar();
 }
 
 void Principal::quitarSeleccion() {
-    if (estado_.filaSeleccionada <= 0)
+    if (estadoSeleccion_.filaSeleccionada <= 0)
         return;
-    rejilla_->quitarSeleccion(estado_);
-    habilitarGrupo(botonesFila(), false);
-    control<QWidget>("BotonBloque")->setEnabled(false);
+    rejilla_->quitarSeleccion(estadoSeleccion_);
+    for (trazalia::BotonPunto boton : trazalia::BOTONES_FILA)
+        estado_.comandos.botonesPunto[static_cast<std::size_t>(boton)] = false;
+    estado_.comandos.botonesPunto[static_cast<std::size_t>(trazalia::BotonPunto::Bloque)] = false;
+    actualizarHabilitados();
 }
 
 void Principal::prepararRejilla() {
@@ -45,17 +42,19 @@ void Principal::prepararRejilla() {
 }
 
 void Principal::llenarRejilla() {
-    if (control<QCheckBox>("Check")->isChecked())
+    if (estado_.dibujarTodo)
         return;
-    control<QLabel>("Label15")->setText(rejilla_->llenarRejilla(conjunto_, decimales(), estado_));
-    control<QRadioButton>("Option1")->setChecked(true);
+    c_.tituloRejilla->setText(
+        rejilla_->llenarRejilla(conjunto_, estado_.decimales, estadoSeleccion_));
+    mostrarVista(Vista::Contorno);
 }
 
 void Principal::listarIslas() {
-    if (control<QCheckBox>("Check")->isChecked())
+    if (estado_.dibujarTodo)
         return;
-    control<QLabel>("Label15")->setText(rejilla_->listarIslas(conjunto_, decimales(), estado_));
-    control<QRadioButton>("Option2")->setChecked(true);
+    c_.tituloRejilla->setText(
+        rejilla_->listarIslas(conjunto_, estado_.decimales, estadoSeleccion_));
+    mostrarVista(Vista::Islas);
 }
 
 void Principal::mousePressEvent(QMouseEvent* evento) {
@@ -64,9 +63,14 @@ void Principal::mousePressEvent(QMouseEvent* evento) {
 }
 
 void Principal::redibujar() {
-    const OpcionesDibujo opciones{control<QCheckBox>("Check")->isChecked()};
-    if (pantallaDibujo()->redibujar(conjunto_, opciones) == ResultadoDibujo::DemasiadasParcelas)
+    const OpcionesDibujo opciones{estado_.dibujarTodo};
+    if (c_.dibujo->redibujar(conjunto_, opciones) == ResultadoDibujo::DemasiadasParcelas)
         plataforma_.dialogos.mensaje(QString::fromUtf8(trazalia::MENSAJE_DEMASIADAS_PARCELAS));
+}
+
+void Principal::ponerDibujarTodo(bool marcada) {
+    if (estado_.dibujarTodo != marcada)
+        alMarcarDibujarTodo(marcada);
 }
 
 // "Dibujar todo": every parcel on one scale with the parcel commands put away, or back to the
@@ -76,44 +80,50 @@ void Principal::alMarcarDibujarTodo(bool marcada) {
     // The grid empties: a point picked in it could no longer be seen while the buttons act on it.
     if (marcada)
         quitarSeleccion();
-    const QList<QWidget*> deParcela{
-        control<QWidget>("Interseccion"), control<QWidget>("BotonCargar"),
-        control<QWidget>("BotonRenumerar"), control<QWidget>("VerIslas")};
-    habilitarGrupo(controlesParcela(), !marcada);
-    habilitarGrupo(deParcela, !marcada);
-    if (marcada) {
-        control<QLabel>("Label6")->setText(ESTADO_VARIAS_PARCELAS);
-        control<QLabel>("Label15")->setText(NombreFichero_.isEmpty() ? LISTADO_DE_PUNTOS
-                                                                     : NombreFichero_);
-        control<QLabel>("Label5")->setText(
-            QStringLiteral("parcela nº ") +
-            QString::fromStdString(trazalia::textoNumero(
-                static_cast<double>(control<QComboBox>("ComboParcelas")->count()))));
-        rejilla_->modelo().limpiar();
-        control<QLabel>("Label1")->clear();
-        control<QWidget>("GuardarI")->setEnabled(false);
-        bool hayEdificio = false;
-        for (int i = 1; i <= conjunto_.NumParcelas; ++i)
-            hayEdificio = hayEdificio || conjunto_.parcela(i).esEdificio;
-        control<QWidget>("Guardar")->setEnabled(!hayEdificio);
-    } else {
-        trazalia::Parcela& parcela = conjunto_.actual();
-        control<QLabel>("Label6")->setText(ESTADO_PARCELA_INDIVIDUAL);
-        estado_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
-        control<QComboBox>("ComboReferencia")
-            ->setCurrentText(QString::fromStdString(parcela.sistemaReferencia));
-        parcela.superficieFijada = 0;
-        mostrarNombreParcela();
-        control<QWidget>("GuardarI")->setEnabled(!parcela.esEdificio);
-        prepararRejilla();
-        llenarRejilla();
-        calcularSuperficie();
-        elegirOpcion(parcela.esEdificio ? "OptionEdificio" : "OptionParcela");
-        auto* general = control<QPushButton>("Guardar");
-        general->setText(parcela.esEdificio ? QStringLiteral("GML edificio")
-                                            : QStringLiteral("GML general"));
-        if (parcela.esEdificio)
-            general->setEnabled(true);
-    }
+    estado_.dibujarTodo = marcada;
+    c_.dibujarTodo->setChecked(marcada);
+    ComandosDisponibles& comandos = estado_.comandos;
+    comandos.edicionParcela = comandos.listaParcelas = comandos.verIslas = !marcada;
+    if (marcada)
+        mostrarTodasLasParcelas();
+    else
+        mostrarParcelaSola();
+    actualizarHabilitados();
     redibujar();
+}
+
+void Principal::mostrarTodasLasParcelas() {
+    c_.estado->setText(ESTADO_VARIAS_PARCELAS);
+    c_.tituloRejilla->setText(estado_.ficheros.nombre.isEmpty() ? LISTADO_DE_PUNTOS
+                                                                : estado_.ficheros.nombre);
+    mostrarCuentaParcelas("parcela nº ", c_.listaParcelas->count());
+    rejilla_->modelo().limpiar();
+    c_.superficie->clear();
+    bool hayEdificio = false;
+    for (int i = 1; i <= conjunto_.NumParcelas; ++i)
+        hayEdificio = hayEdificio || conjunto_.parcela(i).esEdificio;
+    estado_.comandos.gmlIndividual = false;
+    estado_.comandos.gmlGeneral = !hayEdificio;
+}
+
+void Principal::mostrarParcelaSola() {
+    trazalia::Parcela& parcela = conjunto_.actual();
+    c_.estado->setText(ESTADO_PARCELA_INDIVIDUAL);
+    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
+    mostrarSistema(parcela.sistemaReferencia);
+    parcela.superficieFijada = 0;
+    mostrarNombreParcela();
+    estado_.comandos.gmlIndividual = !parcela.esEdificio;
+    mostrarDocumento(Rejilla | Puntos | Superficie);
+    ponerModo(parcela.esEdificio);
+    c_.gmlGeneral->setText(parcela.esEdificio ? QStringLiteral("GML edificio")
+                                              : QStringLiteral("GML general"));
+    if (parcela.esEdificio)
+        estado_.comandos.gmlGeneral = true;
+}
+
+void Principal::mostrarCuentaParcelas(const char* prefijo, int cuenta) {
+    c_.cuentaParcelas->setText(
+        QString::fromUtf8(prefijo) +
+        QString::fromStdString(trazalia::textoNumero(static_cast<double>(cuenta))));
 }

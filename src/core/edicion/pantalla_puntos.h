@@ -19,6 +19,7 @@ enum class BotonPunto {
     Bloque,
     Renumerar
 };
+inline constexpr int NUM_BOTONES_PUNTO = static_cast<int>(BotonPunto::Renumerar) + 1;
 inline constexpr BotonPunto BOTONES_FILA[] = {
     BotonPunto::Subir,    BotonPunto::Bajar,     BotonPunto::Insertar, BotonPunto::Editar,
     BotonPunto::Eliminar, BotonPunto::Seleccion, BotonPunto::Cortar,   BotonPunto::Copiar,
