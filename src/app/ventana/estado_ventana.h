@@ -13,6 +13,19 @@
 
 enum class Vista { Contorno, Islas };
 
+// What a refresh shows again, in this order: the grid emptied, the points or the islands listed
+// in it, the area worked out, the drawing drawn.
+struct Refresco {
+    enum : unsigned {
+        Rejilla = 1,
+        Puntos = 2,
+        Islas = 4,
+        Superficie = 8,
+        Dibujo = 16,
+        Todo = Rejilla | Puntos | Superficie | Dibujo,
+    };
+};
+
 // The groups of commands the window offers. Imports, project loads, the "Dibujar todo" box and
 // the mode open and close them; Principal::actualizarHabilitados shows them on the controls.
 struct ComandosDisponibles {

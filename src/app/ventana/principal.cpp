@@ -44,13 +44,32 @@ Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
     setPalette(gris);
     crearControles();
     resolverControles();
-    rejilla_ = std::make_unique<RejillaPuntos>(c_.rejilla);
+    crearPanelPuntos();
     colocarDisenio();
     cargar();
     conectarEventos();
 }
 
 Principal::~Principal() = default;
+
+void Principal::crearPanelPuntos() {
+    panel_ =
+        std::make_unique<PanelPuntos>(*this, c_.rejilla, conjunto_, plataforma_.dialogos, estado_);
+    connect(panel_.get(), &PanelPuntos::mostrar, this,
+            [this](unsigned que) { mostrarDocumento(que); });
+    connect(panel_.get(), &PanelPuntos::botonesCambiados, this, [this] {
+        estado_.comandos.botonesPunto = panel_->botones();
+        actualizarHabilitados();
+    });
+}
+
+void Principal::refrescoCompleto(int posicion) {
+    panel_->refrescoCompleto(posicion);
+}
+
+void Principal::mensaje(const std::string& texto) {
+    plataforma_.dialogos.mensaje(QString::fromStdString(texto));
+}
 
 void Principal::cargar() {
     centrarEnPantalla(*this);
@@ -114,7 +133,6 @@ void Principal::conectarEventos() {
     alPulsar("BotonSuperficie", [this] { ajustarSuperficie(); });
     conectarImpresion();
     conectarOpciones();
-    conectarPuntos();
     connect(c_.dibujo, &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });
     connect(c_.dibujo, &PantallaDibujo::pista, c_.estado, &QLabel::setText);
     connect(c_.dibujo, &PantallaDibujo::aviso, this,

@@ -3,9 +3,6 @@
 #include "comprobacion/hallazgo.h"
 #include "gml/validacion_esquema.h"
 
-#include "edicion/estado_seleccion.h"
-#include "edicion/pantalla_puntos.h"
-#include "edicion/seleccion_puntos.h"
 #include "gml/gml_parcela.h"
 #include "import/lector_puntos.h"
 #include "io/ajustes_version.h"
@@ -15,6 +12,7 @@
 #include "ventana/caja_comun.h"
 #include "ventana/controles_principal.h"
 #include "ventana/estado_ventana.h"
+#include "ventana/panel_puntos.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,17 +31,15 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class PantallaDibujo;
-class RejillaPuntos;
 class FormRich;
 
 inline constexpr float VersionPrograma = 2.22f;
 
-// The main window: the document, its parcel list, point grid and drawing, and every command.
-// Each control carries its name as object name, so tests and later commands find it. It is the
-// screen the point commands act on.
+// The main window: the document, its parcel list, point panel and drawing, and every command.
+// Each control carries its name as object name, so tests and later commands find it.
 class VentanaHallazgos;
 
-class Principal : public QWidget, private trazalia::PantallaPuntos {
+class Principal : public QWidget {
     Q_OBJECT
 
 public:
@@ -53,7 +49,7 @@ public:
 
     trazalia::ConjuntoParcelas& conjunto() { return conjunto_; }
     const trazalia::Ajustes& ajustes() const { return ajustes_; }
-    bool vistaIslas() const { return estadoSeleccion_.vistaIslas; }
+    bool vistaIslas() const { return panel_->seleccion().vistaIslas; }
     const QString& nombreFichero() const { return estado_.ficheros.nombre; }
     const QString& rutaFichero() const { return estado_.ficheros.ruta; }
     const QString& rutaOrigen() const { return estado_.ficheros.origen; }
@@ -65,7 +61,7 @@ public:
     void calcularSuperficie();
     // The refresh every point command ends with: listing, area and drawing, scrolled for the
     // position the command acted on.
-    void refrescoCompleto(int posicion) override;
+    void refrescoCompleto(int posicion);
     ~Principal() override;
 
 protected:
@@ -74,16 +70,6 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
-    // What a refresh shows again, in this order: the grid emptied, the points or the islands
-    // listed in it, the area worked out, the drawing drawn.
-    enum Refresco : unsigned {
-        Rejilla = 1,
-        Puntos = 2,
-        Islas = 4,
-        Superficie = 8,
-        Dibujo = 16,
-        Todo = Rejilla | Puntos | Superficie | Dibujo,
-    };
     void mostrarDocumento(unsigned que);
     // Every control's enabled state, from the document and the window's state.
     void actualizarHabilitados();
@@ -170,19 +156,9 @@ private:
     void mostrarTodasLasParcelas();
     void mostrarParcelaSola();
 
-    // Point grid and point buttons
-    void conectarPuntos();
-    void moverSobreRejilla();
-    void pedirDesplazamiento(int posicion);
-    void habilitar(trazalia::BotonPunto boton, bool habilitado) override;
-    void marcarFila(int posicion, bool marcada) override;
-    void ponerFilaActual(int posicion) override;
-    void ponerFilas(int filas) override;
-    void rellenarRejilla(int posicion) override;
-    void refrescoBajada(int posicion) override;
-    void mensaje(const std::string& texto) override;
-    std::string preguntar(const std::string& texto, const std::string& titulo,
-                          const std::string& valorInicial) override;
+    // Point panel
+    void crearPanelPuntos();
+    void mensaje(const std::string& texto);
 
     // Intersection, merge, islands and declared area
     void crearInterseccion();
@@ -239,9 +215,7 @@ private:
     trazalia::ConjuntoParcelas conjunto_;
     EstadoVentana estado_;
     ControlesPrincipal c_{};
-    trazalia::EstadoSeleccion estadoSeleccion_;
-    trazalia::SeleccionPuntos seleccion_{conjunto_, estadoSeleccion_, *this};
-    std::unique_ptr<RejillaPuntos> rejilla_;
+    std::unique_ptr<PanelPuntos> panel_;
     CajaComun caja_;
     bool ignorarCambioRef_ = false;
     bool modoAgregar_ = false;              // until the next DXF read ends

@@ -76,13 +76,13 @@ void Principal::irAHallazgo(const trazalia::Hallazgo& hallazgo) {
 
 void Principal::marcarFilasDe(const trazalia::Hallazgo& hallazgo) {
     for (int posicion : filasMarcadas_)
-        marcarFila(posicion, false);
+        panel_->marcarFila(posicion, false);
     filasMarcadas_.clear();
     const std::vector<trazalia::Punto>& puntos = conjunto_.actual().puntos;
     for (const std::string& etiqueta : hallazgo.puntos)
         for (std::size_t i = 0; i < puntos.size(); ++i)
             if (trazalia::sinBlancosDelante(puntos[i].numero) == etiqueta) {
                 filasMarcadas_.push_back(static_cast<int>(i) + 1); // positions count from 1
-                marcarFila(static_cast<int>(i) + 1, true);
+                panel_->marcarFila(static_cast<int>(i) + 1, true);
             }
 }

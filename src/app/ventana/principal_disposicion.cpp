@@ -123,7 +123,7 @@ void Principal::aplicarDisposicion() {
     moverArriba("MarcoRedondeo", pieRejilla + 340);
     moverIzquierda("Titulo", (W - t("Titulo").width()) / 2);
     moverArriba("Label6", dibujo.top() + std::max(H - dibujo.top() - 1000, 0));
-    redibujar();
+    mostrarDocumento(Refresco::Dibujo);
 }
 
 QRect Principal::twipsDe(const QWidget* control) const {

@@ -29,9 +29,10 @@ QLocale localeSinGrupos() {
 } // namespace
 
 void Principal::crearInterseccion() {
-    if (estadoSeleccion_.vistaIslas || conjunto_.actual().puntos.size() < PUNTOS_PARA_INTERSECCION)
+    if (panel_->seleccion().vistaIslas ||
+        conjunto_.actual().puntos.size() < PUNTOS_PARA_INTERSECCION)
         return;
-    if (estadoSeleccion_.modoBloque) {
+    if (panel_->seleccion().modoBloque) {
         mensaje(trazalia::MENSAJE_BLOQUE_ELEGIDO);
         return;
     }
@@ -40,9 +41,9 @@ void Principal::crearInterseccion() {
     if (!formulario.puntoCreado())
         return;
     // The new point is the last: the listing ends in view, on the whole drawing.
-    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
+    panel_->seleccion().peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
     c_.dibujo->setZoomDibujo(1);
-    mostrarDocumento(Todo);
+    mostrarDocumento(Refresco::Todo);
 }
 
 void Principal::fusionarParcelas() {
@@ -84,8 +85,8 @@ void Principal::eliminarIslas() {
     if (respuesta != Respuesta::Aceptar)
         return;
     trazalia::eliminarIslas(parcela);
-    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
-    mostrarDocumento(Todo);
+    panel_->seleccion().peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
+    mostrarDocumento(Refresco::Todo);
 }
 
 // A declared area close to the computed one takes its place in the GML and the listing; one

@@ -2,10 +2,9 @@
 
 #include "model/identificador.h"
 
-#include <QRadioButton>
 #include <QEvent>
 #include <QLineEdit>
-#include <QTableView>
+#include <QRadioButton>
 #include <QTimer>
 
 // The reference box edits the current parcel's name as the user types: there is no confirm
@@ -19,8 +18,6 @@ void Principal::conectarIdentificador() {
 }
 
 bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseMove && objeto == c_.rejilla->viewport())
-        moverSobreRejilla();
     QLineEdit* caja = c_.nombreParcela;
     if (objeto == caja) {
         switch (evento->type()) {

@@ -75,7 +75,7 @@ void Principal::agregarParcela() {
     c_.superficie->clear();
     c_.nombreParcela->clear();
     conjunto_.actual().sistemaReferencia = estado_.sistemaMostrado;
-    estadoSeleccion_.empezarDibujo();
+    panel_->seleccion().empezarDibujo();
     conjunto_.modoMezcla = false;
     abrirYLeer();
 }
@@ -112,7 +112,7 @@ void Principal::abrirYLeer() {
     ponerVista(Vista::Contorno);
     estado_.comandos.gmlGeneral = true;
     actualizarHabilitados();
-    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
+    panel_->seleccion().peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
 
     leerFicheroParcelas(elegido->ruta);
     mostrarLectura();
@@ -168,12 +168,12 @@ void Principal::terminarLectura(const trazalia::ResultadoLectura& resultado) {
 void Principal::mostrarLectura() {
     const trazalia::Parcela& parcela = conjunto_.actual();
     if (parcela.puntos.size() > 22)
-        rejilla_->ponerFilas(int(parcela.puntos.size()) + 1);
-    mostrarDocumento(Rejilla | Puntos);
+        panel_->rejilla().ponerFilas(int(parcela.puntos.size()) + 1);
+    mostrarDocumento(Refresco::Rejilla | Refresco::Puntos);
     c_.dibujo->setZoomDibujo(1);
     c_.estado->setText(ESTADO_PARCELA_INDIVIDUAL);
     if (!parcela.puntos.empty()) {
-        mostrarDocumento(Superficie | Dibujo);
+        mostrarDocumento(Refresco::Superficie | Refresco::Dibujo);
         if (estado_.dibujarTodo && !estado_.ficheros.nombre.isEmpty())
             c_.tituloRejilla->setText(estado_.ficheros.nombre);
     }
@@ -253,7 +253,8 @@ void Principal::importarIslas() {
                 trazalia::leerIslasFichero(conjunto_, rutaLocal(elegido->ruta), tipo, forma));
         }));
     if (!conjunto_.actual().puntos.empty())
-        mostrarDocumento(Rejilla | Islas | Superficie | Dibujo);
+        mostrarDocumento(Refresco::Rejilla | Refresco::Islas | Refresco::Superficie |
+                         Refresco::Dibujo);
 }
 
 void Principal::reiniciarVentana() {
@@ -267,12 +268,10 @@ void Principal::reiniciarVentana() {
         c_.tituloRejilla->setText(estado_.ficheros.nombre);
     c_.estado->clear();
     c_.superficie->clear();
-    estadoSeleccion_.empezarDibujo();
-    for (trazalia::BotonPunto boton : trazalia::BOTONES_FILA)
-        estado_.comandos.botonesPunto[static_cast<std::size_t>(boton)] = false;
-    actualizarHabilitados();
+    panel_->seleccion().empezarDibujo();
+    panel_->apagarBotonesFila();
     c_.dibujo->limpiar();
-    rejilla_->modelo().limpiar();
+    panel_->rejilla().modelo().limpiar();
 }
 
 namespace {

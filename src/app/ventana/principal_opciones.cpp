@@ -62,8 +62,9 @@ void Principal::ponerModo(bool edificio) {
 void Principal::alElegirVista(Vista vista) {
     mostrarVista(vista);
     const bool islas = vista == Vista::Islas;
-    estadoSeleccion_.vistaIslas = islas;
-    mostrarDocumento(Rejilla | (islas ? Islas : Puntos) | Superficie | Dibujo);
+    panel_->seleccion().vistaIslas = islas;
+    mostrarDocumento(Refresco::Rejilla | (islas ? Refresco::Islas : Refresco::Puntos) |
+                     Refresco::Superficie | Refresco::Dibujo);
 }
 
 void Principal::ponerVista(Vista vista) {
@@ -82,7 +83,7 @@ void Principal::alElegirDecimales(int decimales) {
     conjunto_.NumDecimales = static_cast<std::int16_t>(decimales);
     quitarSeleccion();
     conjunto_.actual().superficieFijada = 0;
-    mostrarDocumento(Rejilla | Puntos | Superficie);
+    mostrarDocumento(Refresco::Rejilla | Refresco::Puntos | Refresco::Superficie);
 }
 
 void Principal::mostrarDecimales(int decimales) {

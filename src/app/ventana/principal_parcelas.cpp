@@ -26,18 +26,18 @@ void Principal::seleccionarParcela(int posicionLista) {
 
     const trazalia::Parcela& parcela = conjunto_.actual();
     if (parcela.puntos.size() > 22)
-        rejilla_->ponerFilas(int(parcela.puntos.size()) + 1);
-    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
+        panel_->rejilla().ponerFilas(int(parcela.puntos.size()) + 1);
+    panel_->seleccion().peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
     if (parcela.puntos.empty()) {
         c_.estado->clear();
         c_.superficie->clear();
         estado_.comandos.dibujarTodo = false;
         actualizarHabilitados();
-        rejilla_->modelo().limpiar();
+        panel_->rejilla().modelo().limpiar();
         c_.dibujo->limpiar();
         return;
     }
-    mostrarDocumento(Todo);
+    mostrarDocumento(Refresco::Todo);
     ponerModo(parcela.esEdificio);
     if (parcela.esEdificio) {
         estado_.comandos.gmlGeneral = true;
@@ -75,8 +75,8 @@ void Principal::eliminarParcela() {
     if (respuesta != Respuesta::Aceptar || !conjunto_.eliminarParcela())
         return;
     c_.nombreParcela->setText(QString::fromLatin1(trazalia::PARCELA_ELIMINADA));
-    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
-    mostrarDocumento(Todo | Islas);
+    panel_->seleccion().peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
+    mostrarDocumento(Refresco::Todo | Refresco::Islas);
     mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
     rellenarListaParcelas();
 }

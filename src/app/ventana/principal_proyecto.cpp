@@ -86,10 +86,10 @@ void Principal::mostrarProyectoCargado() {
         mostrarSistema(parcela.sistemaReferencia);
         ignorarCambioRef_ = true;
         mostrarNombreParcela();
-        mostrarDocumento(Rejilla | Puntos | Superficie);
+        mostrarDocumento(Refresco::Rejilla | Refresco::Puntos | Refresco::Superficie);
         comandos.edicionParcela = comandos.listaParcelas = true;
         comandos.gmlGeneral = !parcela.esEdificio;
     }
     actualizarHabilitados();
-    redibujar();
+    mostrarDocumento(Refresco::Dibujo);
 }

@@ -19,7 +19,7 @@
 void Principal::exportarHoja() {
     const QString carpeta = carpetaHojas();
     const ResultadoHoja resultado = ::exportarHoja(
-        rejilla_->modelo(), conjunto_.actual(),
+        panel_->rejilla().modelo(), conjunto_.actual(),
         {carpeta, QString::fromStdString(conjunto_.etiquetaParcela(conjunto_.ParcelaActual)),
          plataforma_.reloj.ahora()},
         plataforma_.escritorio);

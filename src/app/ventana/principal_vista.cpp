@@ -15,37 +15,31 @@
 #include <QPushButton>
 
 void Principal::mostrarDocumento(unsigned que) {
-    if (que & Rejilla)
+    if (que & Refresco::Rejilla)
         prepararRejilla();
-    if (que & Puntos)
+    if (que & Refresco::Puntos)
         llenarRejilla();
-    if (que & Islas)
+    if (que & Refresco::Islas)
         listarIslas();
-    if (que & Superficie)
+    if (que & Refresco::Superficie)
         calcularSuperficie();
-    if (que & Dibujo)
+    if (que & Refresco::Dibujo)
         redibujar();
 }
 
 void Principal::quitarSeleccion() {
-    if (estadoSeleccion_.filaSeleccionada <= 0)
-        return;
-    rejilla_->quitarSeleccion(estadoSeleccion_);
-    for (trazalia::BotonPunto boton : trazalia::BOTONES_FILA)
-        estado_.comandos.botonesPunto[static_cast<std::size_t>(boton)] = false;
-    estado_.comandos.botonesPunto[static_cast<std::size_t>(trazalia::BotonPunto::Bloque)] = false;
-    actualizarHabilitados();
+    panel_->quitarSeleccion();
 }
 
 void Principal::prepararRejilla() {
-    rejilla_->prepararRejilla();
+    panel_->rejilla().prepararRejilla();
 }
 
 void Principal::llenarRejilla() {
     if (estado_.dibujarTodo)
         return;
     c_.tituloRejilla->setText(
-        rejilla_->llenarRejilla(conjunto_, estado_.decimales, estadoSeleccion_));
+        panel_->rejilla().llenarRejilla(conjunto_, estado_.decimales, panel_->seleccion()));
     mostrarVista(Vista::Contorno);
 }
 
@@ -53,7 +47,7 @@ void Principal::listarIslas() {
     if (estado_.dibujarTodo)
         return;
     c_.tituloRejilla->setText(
-        rejilla_->listarIslas(conjunto_, estado_.decimales, estadoSeleccion_));
+        panel_->rejilla().listarIslas(conjunto_, estado_.decimales, panel_->seleccion()));
     mostrarVista(Vista::Islas);
 }
 
@@ -89,7 +83,7 @@ void Principal::alMarcarDibujarTodo(bool marcada) {
     else
         mostrarParcelaSola();
     actualizarHabilitados();
-    redibujar();
+    mostrarDocumento(Refresco::Dibujo);
 }
 
 void Principal::mostrarTodasLasParcelas() {
@@ -97,7 +91,7 @@ void Principal::mostrarTodasLasParcelas() {
     c_.tituloRejilla->setText(estado_.ficheros.nombre.isEmpty() ? LISTADO_DE_PUNTOS
                                                                 : estado_.ficheros.nombre);
     mostrarCuentaParcelas("parcela nº ", c_.listaParcelas->count());
-    rejilla_->modelo().limpiar();
+    panel_->rejilla().modelo().limpiar();
     c_.superficie->clear();
     bool hayEdificio = false;
     for (int i = 1; i <= conjunto_.NumParcelas; ++i)
@@ -109,12 +103,12 @@ void Principal::mostrarTodasLasParcelas() {
 void Principal::mostrarParcelaSola() {
     trazalia::Parcela& parcela = conjunto_.actual();
     c_.estado->setText(ESTADO_PARCELA_INDIVIDUAL);
-    estadoSeleccion_.peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
+    panel_->seleccion().peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
     mostrarSistema(parcela.sistemaReferencia);
     parcela.superficieFijada = 0;
     mostrarNombreParcela();
     estado_.comandos.gmlIndividual = !parcela.esEdificio;
-    mostrarDocumento(Rejilla | Puntos | Superficie);
+    mostrarDocumento(Refresco::Rejilla | Refresco::Puntos | Refresco::Superficie);
     ponerModo(parcela.esEdificio);
     c_.gmlGeneral->setText(parcela.esEdificio ? QStringLiteral("GML edificio")
                                               : QStringLiteral("GML general"));
