@@ -290,6 +290,18 @@ TEST(LectorGml, UnFicheroQueNoExisteNoCambiaNada) {
     esperarMismo(conjunto, documentoPrevio());
 }
 
+TEST(Importacion, CargarNoLeeUnGml) {
+    ConjuntoParcelas conjunto = documentoPrevio();
+    conjunto.modoMezcla = true;
+    const ResultadoParcelasDxf resultado =
+        leerParcelasFichero(conjunto, FIXTURES / "wfs_manzana.gml", TIPO_FICHERO_GML, {}, false);
+    EXPECT_FALSE(resultado.leido);
+    ASSERT_EQ(resultado.avisos.size(), 1u);
+    EXPECT_EQ(resultado.avisos[0].texto, AVISO_CARGAR_GML);
+    conjunto.modoMezcla = false;
+    esperarMismo(conjunto, documentoPrevio());
+}
+
 TEST(Importacion, ElTipoGmlLeeParcelasYNoIslas) {
     ConjuntoParcelas conjunto;
     conjunto.vaciarConjunto();

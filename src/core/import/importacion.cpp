@@ -40,6 +40,10 @@ ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
     if (tipoFichero == TIPO_FICHERO_DXF)
         return leerDxfParcelas(conjunto, ruta, modoAgregar, capa);
     ResultadoParcelasDxf resultado;
+    if (tipoFichero == TIPO_FICHERO_GML && conjunto.modoMezcla && !modoAgregar) {
+        resultado.avisos.push_back({AVISO_CARGAR_GML, "", Aviso::Tipo::Normal});
+        return resultado;
+    }
     if (tipoFichero == TIPO_FICHERO_GML) {
         ResultadoParcelasGml gml = leerGmlParcelas(conjunto, ruta, modoAgregar);
         resultado.dibujarTodo = gml.dibujarTodo;

@@ -20,6 +20,9 @@ inline constexpr std::string_view TIPO_FICHERO_GML = "GML";
 inline constexpr const char* AVISO_ISLAS_GML =
     "Las islas no se importan de un GML: abra el GML con Importar dibujo o Agregar parcela, que "
     "leen cada parcela con sus islas.";
+inline constexpr const char* AVISO_CARGAR_GML =
+    "Cargar añade los puntos de un fichero de puntos a la parcela actual; un GML se abre con "
+    "Importar dibujo o Agregar parcela.";
 inline constexpr const char* SISTEMA_IMPORTACION = "ETRS89 HUSO 30";
 
 // The reference system an import starts from: the saved one when it reads "HUSO" at its
@@ -34,7 +37,8 @@ void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema);
 // Importar dibujo, Agregar parcela and Cargar: with the file type "DXF" the drawing's parcels
 // on that layer (from parcel 1, or after the last one with modoAgregar); with "GML" the file's
 // parcels or buildings likewise, each with the reference system the file gives it, so the
-// caller does not give them the import's; with any other, the
+// caller does not give them the import's (Cargar, modoMezcla set, refuses a GML with
+// AVISO_CARGAR_GML: its parcels are not points to append); with any other, the
 // point text file read that way into the current parcel, appended after its last point when
 // the document's modoMezcla is set.
 ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
