@@ -176,6 +176,20 @@ std::string posicionesCuadrado(int cuantas) {
     return texto;
 }
 
+TEST(LectorGml, UnSistemaEscritoDeDosFormasEsUno) {
+    ConjuntoParcelas conjunto;
+    const std::string gml =
+        parcelaGml(superficie(anillo("exterior", CUADRADO)) +
+                       R"(<gml:surfaceMember><gml:Polygon srsName="EPSG:25830">)" +
+                       anillo("exterior", "441100 4474000 441110 4474000 441110 4474010") +
+                       "</gml:Polygon></gml:surfaceMember>",
+                   "150", "http://www.opengis.net/def/crs/EPSG/0/25830");
+    const ResultadoParcelasGml resultado = leerGmlParcelasDeContenido(conjunto, gml, false);
+    ASSERT_TRUE(resultado.leido) << resultado.avisos.at(0).texto;
+    EXPECT_EQ(conjunto.parcela(1).sistemaReferencia, "ETRS89 HUSO 30");
+    EXPECT_EQ(conjunto.parcela(1).recintos.size(), 1u);
+}
+
 struct Hostil {
     const char* nombre;
     std::string contenido;
@@ -222,6 +236,12 @@ std::vector<Hostil> hostiles() {
         {"PosicionesImpares", parcelaGml(superficie(anillo("exterior", "441000 4474000 5"))),
          "no son grupos de 2"},
         {"SinGeometria", parcelaGml(""), "no tiene un anillo exterior con coordenadas"},
+        {"DosSistemas",
+         parcelaGml(superficie(anillo("exterior", CUADRADO)) +
+                        R"(<gml:surfaceMember><gml:Polygon srsName="EPSG:25829">)" +
+                        anillo("exterior", CUADRADO) + "</gml:Polygon></gml:surfaceMember>",
+                    "100", "urn:ogc:def:crs:EPSG::25830"),
+         "usa dos sistemas de referencia, urn:ogc:def:crs:EPSG::25830 y EPSG:25829"},
     };
 }
 

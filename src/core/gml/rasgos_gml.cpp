@@ -1,5 +1,6 @@
 #include "gml/rasgos_gml.h"
 
+#include "gml/srs_name.h"
 #include "model/capacidades.h"
 #include "model/superficie.h"
 
@@ -30,6 +31,12 @@ std::optional<double> numero(std::string_view texto) {
 // A building date is a day: "2020-03-01T00:00:00" is kept as "2020-03-01".
 std::string fecha(std::string_view texto) {
     return std::string(texto.substr(0, texto.find('T')));
+}
+
+// The same system may be written in two forms, a URN on the surface and a URI on the point.
+bool mismoSistema(std::string_view a, std::string_view b) {
+    const std::optional<int> codigo = codigoDeSrsName(a);
+    return a == b || (codigo && codigo == codigoDeSrsName(b));
 }
 
 bool esRasgo(std::string_view nombre) {
@@ -145,7 +152,7 @@ private:
             return;
         if (rasgo_->srsName.empty())
             rasgo_->srsName = *srs;
-        else if (rasgo_->srsName != *srs)
+        else if (!mismoSistema(rasgo_->srsName, *srs))
             fallar(queParcela() + " usa dos sistemas de referencia, " + rasgo_->srsName + " y " +
                        *srs,
                    linea);
