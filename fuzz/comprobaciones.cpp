@@ -225,4 +225,20 @@ int vecesAviso(const std::vector<Aviso>& avisos, std::string_view texto) {
                                           [&](const Aviso& a) { return a.texto == texto; }));
 }
 
+const ConjuntoParcelas& documentoVaciado() {
+    static const ConjuntoParcelas conjunto = [] {
+        ConjuntoParcelas c;
+        c.vaciarConjunto();
+        return c;
+    }();
+    return conjunto;
+}
+
+int primeraEscribible(const ConjuntoParcelas& inicial, bool agregar) {
+    if (!agregar)
+        return 1;
+    const int ultima = inicial.NumParcelas;
+    return inicial.parcela(ultima).puntos.size() < 3 ? ultima : ultima + 1;
+}
+
 } // namespace trazalia::fuzz

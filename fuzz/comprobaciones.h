@@ -31,6 +31,14 @@ inline std::string_view comoTexto(const std::uint8_t* datos, std::size_t tamano)
 // Their coordinates carry all the decimals of computed values, as a drawing's do.
 const ConjuntoParcelas& documentoInicial(std::uint8_t eleccion, bool conParcelas);
 
+// The set a new drawing is read into: emptied first, whatever it held.
+const ConjuntoParcelas& documentoVaciado();
+
+// The first parcel a reader that fills parcels may have written: 1 for a new drawing; after an
+// added one, the last parcel there when it has fewer than 3 points (its slot is reused), else
+// the one after it.
+int primeraEscribible(const ConjuntoParcelas& inicial, bool agregar);
+
 // A copy of the starting document for the run to read into (cual 0) or to read into again
 // (cual 1), kept from run to run and overwritten, so that its memory is reused: a fresh copy
 // of a near-full document costs more than the read itself.

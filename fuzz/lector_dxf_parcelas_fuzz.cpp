@@ -15,25 +15,6 @@ using namespace trazalia::fuzz;
 
 namespace {
 
-// The first parcel the read may have written: after an added drawing, the last one there when
-// it has fewer than 3 points (its slot is reused), else the one after it.
-int primeraEscribible(const ConjuntoParcelas& inicial, bool agregar) {
-    if (!agregar)
-        return 1;
-    const int ultima = inicial.NumParcelas;
-    return inicial.parcela(ultima).puntos.size() < 3 ? ultima : ultima + 1;
-}
-
-// A new drawing empties the set first, whatever it held.
-const ConjuntoParcelas& vaciado() {
-    static const ConjuntoParcelas conjunto = [] {
-        ConjuntoParcelas c;
-        c.vaciarConjunto();
-        return c;
-    }();
-    return conjunto;
-}
-
 void comprobarParcelaLeida(const Parcela& parcela) {
     exigir(parcela.puntos.size() >= 3, "una parcela leída tiene al menos 3 puntos");
     for (std::size_t k = 0; k < parcela.puntos.size(); ++k) {
@@ -49,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (tamano == 0)
         return 0;
     const bool agregar = datos[0] % 2 == 1;
-    const ConjuntoParcelas& inicial = agregar ? documentoInicial(datos[0] / 2, true) : vaciado();
+    const ConjuntoParcelas& inicial =
+        agregar ? documentoInicial(datos[0] / 2, true) : documentoVaciado();
     const std::string_view dibujo = comoTexto(datos + 1, tamano - 1);
 
     ConjuntoParcelas& conjunto = copiaDe(inicial, 0);

@@ -28,6 +28,7 @@ declare -A longitud=(
     [plantillas]=4096
     [lector_rtf]=4096
     [comprobacion]=1024
+    [lector_gml]=8192
 )
 
 CXX=clang++ cmake -S "$raiz/fuzz" -B "$carpeta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

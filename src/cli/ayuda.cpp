@@ -3,8 +3,8 @@
 std::string_view textoAyuda() {
     return R"(Uso: trazalia-cli ORDEN [opciones] ENTRADA... [-o SALIDA]
 
-Convierte ficheros de puntos (TXT), dibujos (DXF) y proyectos (RGA) con las mismas reglas
-que el programa Trazalia: los mismos lectores, el mismo redondeo y los mismos ficheros.
+Convierte ficheros de puntos (TXT), dibujos (DXF), GML de parcelas o de edificio (GML) y
+proyectos (RGA) con las mismas reglas que el programa Trazalia: los mismos lectores, el mismo redondeo y los mismos ficheros.
 
 Órdenes:
   gml         GML de parcela catastral: general, con todas las parcelas (por defecto,
@@ -23,7 +23,9 @@ que el programa Trazalia: los mismos lectores, el mismo redondeo y los mismos fi
               "ParcelaActual": k, "parcelas":
               [{"numero": 1, "puntos": [["numero", "x", "y"], ...], "islas": [{"inicio": 1,
               "fin": 5, "referencia": ""}], "puntosIslas": [[...], ...], "superficie": 1234.56,
-              "etiquetaSuperficie": " S= 1235 m2"}]}
+              "etiquetaSuperficie": " S= 1235 m2", "refCatastral": "", "identificativo": "",
+              "esRefCatastral": false, "sistemaReferencia": "ETRS89 HUSO 30",
+              "recintos": [[["numero", "x", "y"], ...], ...]}]}
   comprobar   Lo que el Catastro rechazaría del GML (errores) y lo que conviene mirar
               (avisos): lados que se cruzan, islas fuera de la parcela, recintos o parcelas
               que se solapan, puntos que se juntan al redondear, huso equivocado... Una línea
@@ -33,7 +35,8 @@ que el programa Trazalia: los mismos lectores, el mismo redondeo y los mismos fi
               las parcelas, o una con --individual N.
 
 Entrada (todas las órdenes):
-  --tipo TXT|DXF|RGA         Tipo de las entradas; si no, por su extensión.
+  --tipo TXT|DXF|GML|RGA     Tipo de las entradas; si no, por su extensión. Un GML trae el
+                             sistema de referencia de cada parcela.
   --formato "N X Y .."       Formato de los ficheros de puntos: "X Y ..", "Y X ..",
                              "N X Y ..", "N Y X ..", "X,Y", "X,Y,Z", "X,Y,Z,C", "N,X,Y",
                              "N,X,Y,Z" o "N,X,Y,Z,C". Por defecto "N X Y ..". En la orden
@@ -53,7 +56,7 @@ Entrada (todas las órdenes):
   --capa-islas NOMBRE        Capa del DXF con las islas; por defecto Isla.
   --sistema "ETRS89 HUSO 30" Sistema de referencia de todas las parcelas: ETRS89 HUSO 28 a 31,
                              REGCAN95 HUSO 27 o 28. Por defecto ETRS89 HUSO 30; un proyecto
-                             conserva el de cada parcela.
+                             o un GML conserva el de cada parcela.
   --decimales 2|3            Decimales de las coordenadas y de la superficie; por defecto los
                              del proyecto, o 2.
   --redondeo si|no           Superficie en metros enteros (si, por defecto) o con 2 decimales.

@@ -34,8 +34,8 @@ std::string noValido(std::string_view opcion, std::string_view valor, std::strin
 
 std::optional<std::string> tipo(Opciones& o, std::string_view valor) {
     const std::string elegido = mayusculas(valor);
-    if (elegido != "TXT" && elegido != "DXF" && elegido != "RGA")
-        return noValido("--tipo", valor, "TXT, DXF o RGA");
+    if (elegido != "TXT" && elegido != "DXF" && elegido != "GML" && elegido != "RGA")
+        return noValido("--tipo", valor, "TXT, DXF, GML o RGA");
     o.tipo = elegido;
     return std::nullopt;
 }

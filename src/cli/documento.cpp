@@ -15,13 +15,14 @@ bool leer(Documento& documento, const Opciones& opciones, const std::filesystem:
     const auto tipo = opciones.tipo ? opciones.tipo : tipoDeExtension(entrada);
     if (!tipo) {
         informe.fallar(CodigoSalida::Uso, "No se sabe qué fichero es " + entrada.string() +
-                                              ": indique --tipo TXT, DXF o RGA");
+                                              ": indique --tipo TXT, DXF, GML o RGA");
         return false;
     }
     trazalia::ConjuntoParcelas& conjunto = documento.conjunto;
     if (!leerEntrada(conjunto, entrada, *tipo, opciones, informe))
         return false;
-    if (opciones.sistema || *tipo != "RGA")
+    // A project and a GML keep each parcel's own system unless one is asked for.
+    if (opciones.sistema || (*tipo != "RGA" && *tipo != "GML"))
         trazalia::asignarSistema(conjunto,
                                  opciones.sistema.value_or(trazalia::sistemaImportacion("")));
     return true;

@@ -76,7 +76,7 @@ bool informarLectura(const trazalia::ResultadoLecturaDxf& resultado,
 
 std::optional<std::string> tipoDeExtension(const std::filesystem::path& ruta) {
     const std::string extension = mayusculas(ruta.extension().string());
-    if (extension == ".TXT" || extension == ".DXF" || extension == ".RGA")
+    if (extension == ".TXT" || extension == ".DXF" || extension == ".GML" || extension == ".RGA")
         return extension.substr(1);
     return std::nullopt;
 }
@@ -104,7 +104,8 @@ bool leerIslas(trazalia::ConjuntoParcelas& conjunto, const std::filesystem::path
         informe.fallar(CodigoSalida::NoExportable, MENSAJE_ISLA_SIN_PARCELA);
         return false;
     }
-    const std::string tipo = tipoDeExtension(ruta) == "DXF" ? "DXF" : "TXT";
+    const std::optional<std::string> extension = tipoDeExtension(ruta);
+    const std::string tipo = extension == "DXF" || extension == "GML" ? *extension : "TXT";
     return informarLectura(trazalia::leerIslasFichero(conjunto, ruta, tipo, formaLectura(opciones),
                                                       opciones.capaIslas),
                            ruta, "--capa-islas", informe);

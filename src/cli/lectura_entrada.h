@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-// "TXT", "DXF" or "RGA" for a file's extension in any case; nothing for any other.
+// "TXT", "DXF", "GML" or "RGA" for a file's extension in any case; nothing for any other.
 std::optional<std::string> tipoDeExtension(const std::filesystem::path& ruta);
 
 // Reads an input into an emptied document as Importar dibujo reads it (a point file into

@@ -39,7 +39,7 @@ struct Opciones {
     std::vector<std::string> entradas;
     std::optional<std::string> salida; // -o: a file for one input, else a folder
 
-    std::optional<std::string> tipo;  // "TXT", "DXF" or "RGA"; else from each extension
+    std::optional<std::string> tipo;  // "TXT", "DXF", "GML" or "RGA"; else from each extension
     std::string formato = "N X Y .."; // the layout list's entry, as the window starts with; or
                                       // "auto", the layout that reads the file
     bool comaDecimal = false;         // point files written with a decimal comma and ';'

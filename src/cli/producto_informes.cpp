@@ -43,6 +43,17 @@ void anadirSuperficieJson(std::string& json, const trazalia::Parcela& parcela,
     anadirTextoJson(json, trazalia::etiquetaSuperficie(parcela, redondeoEntero));
 }
 
+// What names a parcel and places it, which a GML carries and a point file does not.
+void anadirNombreJson(std::string& json, const trazalia::Parcela& parcela) {
+    json += ",\"refCatastral\":";
+    anadirTextoJson(json, parcela.refCatastral);
+    json += ",\"identificativo\":";
+    anadirTextoJson(json, parcela.identificativo);
+    json += parcela.esRefCatastral ? ",\"esRefCatastral\":true" : ",\"esRefCatastral\":false";
+    json += ",\"sistemaReferencia\":";
+    anadirTextoJson(json, parcela.sistemaReferencia);
+}
+
 void anadirParcelaJson(std::string& json, const trazalia::Parcela& parcela, int numero,
                        bool redondeoEntero) {
     json += "{\"numero\":" + std::to_string(numero) + ",\"puntos\":";
@@ -53,7 +64,16 @@ void anadirParcelaJson(std::string& json, const trazalia::Parcela& parcela, int 
     anadirPuntosJson(json, parcela.puntosIslas);
     json += ',';
     anadirSuperficieJson(json, parcela, redondeoEntero);
-    json += '}';
+    anadirNombreJson(json, parcela);
+    json += ",\"recintos\":[";
+    const std::size_t recintos =
+        parcela.tieneRecintos == trazalia::VERDADERO ? parcela.recintos.size() : 0;
+    for (std::size_t k = 0; k < recintos; ++k) {
+        if (k > 0)
+            json += ',';
+        anadirPuntosJson(json, parcela.recintos[k].puntos);
+    }
+    json += "]}";
 }
 
 // The input's name first, so that the lines of a call with several inputs say whose they are.

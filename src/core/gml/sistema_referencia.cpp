@@ -36,6 +36,15 @@ std::optional<int> codigoEpsg(std::string_view sistema) {
     return encontrado->second;
 }
 
+std::optional<std::string> sistemaDeEpsg(int codigo) {
+    const auto encontrado = std::find_if(SISTEMAS.begin(), SISTEMAS.end(),
+                                         [&](const auto& fila) { return fila.second == codigo; });
+    if (encontrado == SISTEMAS.end()) {
+        return std::nullopt;
+    }
+    return std::string(encontrado->first);
+}
+
 std::string srsNameEpsg(int codigo) {
     return "http://www.opengis.net/def/crs/EPSG/0/" + std::to_string(codigo);
 }

@@ -12,6 +12,10 @@ namespace trazalia {
 // gives 25830), compared exactly; nothing for any other text.
 std::optional<int> codigoEpsg(std::string_view sistema);
 
+// The reference-system text of an EPSG code of the table above, the reverse of codigoEpsg;
+// nothing for any other code.
+std::optional<std::string> sistemaDeEpsg(int codigo);
+
 // The srsName of a GML geometry: the OGC URI of the EPSG code,
 // "http://www.opengis.net/def/crs/EPSG/0/25830".
 std::string srsNameEpsg(int codigo);

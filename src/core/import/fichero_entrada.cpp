@@ -3,6 +3,8 @@
 #include "import/lector_puntos.h"
 #include "io/fichero_atomico.h"
 
+#include <fstream>
+
 namespace trazalia {
 
 namespace {
@@ -11,7 +13,25 @@ Aviso avisoDeFichero(std::string texto) {
     return {std::move(texto), TITULO_FICHERO_NO_EXISTE, Aviso::Tipo::Error};
 }
 
+Aviso avisoIlegible(const std::filesystem::path& ruta) {
+    return avisoDeFichero("No se puede leer el fichero " + ruta.filename().string() +
+                          ". Compruebe que tiene permiso para abrirlo.");
+}
+
 } // namespace
+
+bool comprobarFicheroEntrada(const std::filesystem::path& ruta, std::vector<Aviso>& avisos) {
+    std::error_code error;
+    if (!std::filesystem::exists(ruta, error) && !error) {
+        avisos.push_back(avisoDeFichero(AVISO_FICHERO_NO_EXISTE));
+        return false;
+    }
+    if (std::filesystem::is_directory(ruta, error) || error || !std::ifstream(ruta).is_open()) {
+        avisos.push_back(avisoIlegible(ruta));
+        return false;
+    }
+    return true;
+}
 
 std::optional<std::string> leerFicheroEntrada(const std::filesystem::path& ruta,
                                               std::vector<Aviso>& avisos) {
@@ -25,8 +45,7 @@ std::optional<std::string> leerFicheroEntrada(const std::filesystem::path& ruta,
     if (!std::filesystem::is_directory(ruta, error) && !error)
         contenido = leerFichero(ruta);
     if (!contenido)
-        avisos.push_back(avisoDeFichero("No se puede leer el fichero " + ruta.filename().string() +
-                                        ". Compruebe que tiene permiso para abrirlo."));
+        avisos.push_back(avisoIlegible(ruta));
     return contenido;
 }
 

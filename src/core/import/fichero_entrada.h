@@ -15,4 +15,8 @@ namespace trazalia {
 std::optional<std::string> leerFicheroEntrada(const std::filesystem::path& ruta,
                                               std::vector<Aviso>& avisos);
 
+// The same checks, for a reader that reads the file itself: false, with the message added,
+// when the file is missing, a folder or cannot be opened.
+bool comprobarFicheroEntrada(const std::filesystem::path& ruta, std::vector<Aviso>& avisos);
+
 } // namespace trazalia

@@ -39,8 +39,18 @@ ResultadoParcelasDxf leerParcelasFichero(ConjuntoParcelas& conjunto,
                                          bool modoAgregar, std::string_view capa) {
     if (tipoFichero == TIPO_FICHERO_DXF)
         return leerDxfParcelas(conjunto, ruta, modoAgregar, capa);
-    const ModoLectura modo = conjunto.modoMezcla ? ModoLectura::Mezcla : ModoLectura::Normal;
     ResultadoParcelasDxf resultado;
+    if (tipoFichero == TIPO_FICHERO_GML && conjunto.modoMezcla && !modoAgregar) {
+        resultado.avisos.push_back({AVISO_CARGAR_GML, "", Aviso::Tipo::Normal});
+        return resultado;
+    }
+    if (tipoFichero == TIPO_FICHERO_GML) {
+        ResultadoParcelasGml gml = leerGmlParcelas(conjunto, ruta, modoAgregar);
+        resultado.dibujarTodo = gml.dibujarTodo;
+        static_cast<ResultadoLectura&>(resultado) = std::move(gml);
+        return resultado;
+    }
+    const ModoLectura modo = conjunto.modoMezcla ? ModoLectura::Mezcla : ModoLectura::Normal;
     static_cast<ResultadoLectura&>(resultado) = leerPuntosTexto(conjunto, ruta, forma, modo);
     return resultado;
 }
@@ -51,6 +61,10 @@ ResultadoLecturaDxf leerIslasFichero(ConjuntoParcelas& conjunto, const std::file
     if (tipoFichero == TIPO_FICHERO_DXF)
         return leerDxfIslas(conjunto, ruta, capa);
     ResultadoLecturaDxf resultado;
+    if (tipoFichero == TIPO_FICHERO_GML) {
+        resultado.avisos.push_back({AVISO_ISLAS_GML, "", Aviso::Tipo::Normal});
+        return resultado;
+    }
     static_cast<ResultadoLectura&>(resultado) =
         leerPuntosTexto(conjunto, ruta, forma, ModoLectura::Isla);
     return resultado;
