@@ -133,6 +133,7 @@ private:
     void cargarMezcla();
     void importarIslas();
     void abrirYLeer();
+    std::string tipoFichero() const;
     std::optional<FicheroElegido> elegirFicheroEntrada();
     void leerFicheroParcelas(const QString& ruta);
     trazalia::ResultadoLectura leerPuntosPreguntando(
@@ -140,6 +141,7 @@ private:
     void terminarLectura(const trazalia::ResultadoLectura& resultado);
     void mostrarLectura();
     void habilitarEdicionTrasLectura();
+    void mostrarParcelasLeidas();
     void mostrarReferenciaDefecto();
     void listarParcelasPorOpcion();
     void reiniciarVentana();

@@ -21,7 +21,8 @@ template <BotonPunto boton> bool punto(const EstadoVentana& estado, const trazal
 }
 
 bool leePuntos(const EstadoVentana&, const trazalia::Ajustes& ajustes) {
-    return ajustes.TipoFichero != trazalia::TIPO_FICHERO_DXF;
+    return ajustes.TipoFichero != trazalia::TIPO_FICHERO_DXF &&
+           ajustes.TipoFichero != trazalia::TIPO_FICHERO_GML;
 }
 
 // Read it against the description of each button: the group that offers it.

@@ -84,13 +84,23 @@ void Principal::cargarMezcla() {
     quitarSeleccion();
     if (conjunto_.actual().puntos.empty())
         return;
+    if (tipoFichero() == trazalia::TIPO_FICHERO_GML) {
+        plataforma_.dialogos.mensaje(QString::fromUtf8(trazalia::AVISO_CARGAR_GML));
+        return;
+    }
     conjunto_.modoMezcla = true;
     abrirYLeer();
 }
 
+std::string Principal::tipoFichero() const {
+    return c_.tiposFichero->currentText().toStdString();
+}
+
 std::optional<FicheroElegido> Principal::elegirFicheroEntrada() {
-    const bool dxf = c_.tiposFichero->currentText().toStdString() == trazalia::TIPO_FICHERO_DXF;
-    const QString extension = dxf ? QStringLiteral("Dxf") : QStringLiteral("Txt");
+    const std::string tipo = tipoFichero();
+    const QString extension = tipo == trazalia::TIPO_FICHERO_DXF   ? QStringLiteral("Dxf")
+                              : tipo == trazalia::TIPO_FICHERO_GML ? QStringLiteral("Gml")
+                                                                   : QStringLiteral("Txt");
     auto elegido = caja_.abrir(QStringLiteral("Abrir archivo"),
                                filtroArchivos(QStringLiteral("Archivos"), extension), extension);
     if (elegido) {
@@ -118,21 +128,24 @@ void Principal::abrirYLeer() {
     mostrarLectura();
 }
 
+// A drawing or a GML brings whole parcels, a point file the points of one.
 void Principal::leerFicheroParcelas(const QString& ruta) {
-    const std::string tipo = c_.tiposFichero->currentText().toStdString();
-    if (tipo != trazalia::TIPO_FICHERO_DXF) {
+    const std::string tipo = tipoFichero();
+    const auto leer = [&](std::string_view capa) {
+        return trazalia::leerParcelasFichero(conjunto_, rutaLocal(ruta), tipo, {}, modoAgregar_,
+                                             capa);
+    };
+    if (tipo != trazalia::TIPO_FICHERO_DXF && tipo != trazalia::TIPO_FICHERO_GML) {
         terminarLectura(leerPuntosPreguntando([&](const trazalia::FormaLectura& forma) {
             return trazalia::ResultadoLectura(trazalia::leerParcelasFichero(
                 conjunto_, rutaLocal(ruta), tipo, forma, modoAgregar_));
         }));
         return;
     }
-    const auto resultado =
-        leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_PARCELAS,
-                          QStringLiteral("las parcelas"), [&](std::string_view capa) {
-                              return trazalia::leerParcelasFichero(conjunto_, rutaLocal(ruta), tipo,
-                                                                   {}, modoAgregar_, capa);
-                          });
+    const auto resultado = tipo == trazalia::TIPO_FICHERO_GML
+                               ? leer(trazalia::CAPA_PARCELAS)
+                               : leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_PARCELAS,
+                                                   QStringLiteral("las parcelas"), leer);
     modoAgregar_ = false;
     if (resultado.dibujarTodo)
         ponerDibujarTodo(*resultado.dibujarTodo);
@@ -179,9 +192,8 @@ void Principal::mostrarLectura() {
     }
     if (!estado_.dibujarTodo)
         estado_.comandos.gmlIndividual = true;
-    listarParcelasPorOpcion();
-    trazalia::asignarSistema(conjunto_, estado_.sistemaMostrado);
-    ponerModo(false);
+    mostrarParcelasLeidas();
+    ponerModo(tipoFichero() == trazalia::TIPO_FICHERO_GML && conjunto_.actual().esEdificio);
     habilitarEdicionTrasLectura();
     if (conjunto_.NumDecimales == 2 || conjunto_.NumDecimales == 3)
         mostrarDecimales(conjunto_.NumDecimales);
@@ -196,6 +208,20 @@ void Principal::habilitarEdicionTrasLectura() {
     else
         c_.estado->setText(ESTADO_VARIAS_PARCELAS);
     actualizarHabilitados();
+}
+
+// A GML names each parcel and its system, which the window then shows; the parcels of any
+// other file take the naming option and the system the window shows.
+void Principal::mostrarParcelasLeidas() {
+    if (tipoFichero() != trazalia::TIPO_FICHERO_GML) {
+        listarParcelasPorOpcion();
+        trazalia::asignarSistema(conjunto_, estado_.sistemaMostrado);
+        return;
+    }
+    rellenarListaParcelas();
+    mostrarSistema(conjunto_.actual().sistemaReferencia);
+    ignorarCambioRef_ = true;
+    mostrarNombreParcela();
 }
 
 void Principal::mostrarReferenciaDefecto() {
@@ -235,11 +261,15 @@ void Principal::importarIslas() {
             "Tiene primero que cargar los puntos de la parcela que contenga la isla"));
         return;
     }
+    if (tipoFichero() == trazalia::TIPO_FICHERO_GML) {
+        plataforma_.dialogos.mensaje(QString::fromUtf8(trazalia::AVISO_ISLAS_GML));
+        return;
+    }
     const auto elegido = elegirFicheroEntrada();
     if (!elegido)
         return;
     ponerVista(Vista::Islas);
-    const std::string tipo = c_.tiposFichero->currentText().toStdString();
+    const std::string tipo = tipoFichero();
     if (tipo == trazalia::TIPO_FICHERO_DXF)
         terminarLectura(leerEligiendoCapa(plataforma_.dialogos, trazalia::CAPA_ISLAS,
                                           QStringLiteral("las islas"), [&](std::string_view capa) {

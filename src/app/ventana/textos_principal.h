@@ -4,7 +4,7 @@
 
 // Fixed texts and list entries of the main window.
 
-inline const QStringList TIPOS_FICHERO{"TXT", "DXF"};
+inline const QStringList TIPOS_FICHERO{"TXT", "DXF", "GML"};
 inline const QStringList SEPARADORES{"X Y ..", "Y X ..",  "N X Y ..", "N Y X ..", "X,Y",
                                      "X,Y,Z",  "X,Y,Z,C", "N,X,Y",    "N,X,Y,Z",  "N,X,Y,Z,C"};
 inline const QStringList SISTEMAS_REFERENCIA{"ETRS89 HUSO 28",   "ETRS89 HUSO 29",
