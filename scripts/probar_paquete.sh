@@ -32,7 +32,8 @@ como_usuario() {
         (cd "$prueba" && runuser -u nobody -- env HOME="$prueba" XDG_CONFIG_HOME="$prueba/config" \
             XDG_RUNTIME_DIR="$prueba/runtime" "$@")
     else
-        (cd "$prueba" && env XDG_CONFIG_HOME="$prueba/config" XDG_RUNTIME_DIR="$prueba/runtime" "$@")
+        (cd "$prueba" && env XDG_CONFIG_HOME="$prueba/config" \
+            XDG_RUNTIME_DIR="$prueba/runtime" "$@")
     fi
 }
 
@@ -40,13 +41,14 @@ preparar_prueba() {
     prueba="$(mktemp -d)"
     mkdir -m 700 "$prueba/runtime"
     cp "$raiz/tests/fixtures/puntos/nxy_cr.txt" "$prueba/finca.txt"
-    [ "$(id -u)" -eq 0 ] && chown -R nobody "$prueba"
-    true
+    if [ "$(id -u)" -eq 0 ]; then
+        chown -R nobody "$prueba"
+    fi
 }
 
 probar_conversor() {
     local version esperada mensajes
-    version="$(como_usuario trazalia-cli --version)"
+    version="$(como_usuario /usr/bin/trazalia-cli --version)"
     esperada="trazalia-cli $(dpkg-query -W -f='${Version}' trazalia | sed 's/-[^-]*$//')"
     if [ "$version" != "$esperada" ]; then
         echo "trazalia-cli --version dice «$version», se esperaba «$esperada»" >&2
@@ -55,19 +57,20 @@ probar_conversor() {
     # The GML is checked against the installed schema kit (a warning says when it is not
     # found) and the drawing is built from the installed templates (exit code 6 when one is
     # missing).
-    mensajes="$(como_usuario trazalia-cli gml --sistema "ETRS89 HUSO 28" --identificativo finca \
-        finca.txt -o finca.gml 2>&1)"
+    mensajes="$(como_usuario /usr/bin/trazalia-cli gml --sistema "ETRS89 HUSO 28" \
+        --identificativo finca finca.txt -o finca.gml 2>&1)"
     if grep -q "Aviso" <<<"$mensajes"; then
         echo "trazalia-cli gml instalado: $mensajes" >&2
         return 1
     fi
-    como_usuario trazalia-cli dxf --sistema "ETRS89 HUSO 28" finca.txt -o finca.dxf
+    como_usuario /usr/bin/trazalia-cli dxf --sistema "ETRS89 HUSO 28" finca.txt -o finca.dxf
     /usr/bin/python3 -c 'import ezdxf, sys; ezdxf.readfile(sys.argv[1])' "$prueba/finca.dxf"
     ogrinfo -ro -q -oo WRITE_GFS=NO -geom=NO "$prueba/finca.gml" >/dev/null
 }
 
 probar_ventana() {
-    como_usuario env QT_QPA_PLATFORM=offscreen TRAZALIA_CAPTURA="$prueba/captura.png" trazalia
+    como_usuario env QT_QPA_PLATFORM=offscreen TRAZALIA_CAPTURA="$prueba/captura.png" \
+        /usr/bin/trazalia
     /usr/bin/python3 - "$prueba/captura.png" <<'PY'
 import struct, sys
 datos = open(sys.argv[1], "rb").read(24)
