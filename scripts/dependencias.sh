@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when any is missing.
+# Installs the Debian packages that building and testing need, when any is missing, and the
+# packages named as arguments (what one script needs on top, e.g. the package checkers).
 set -euo pipefail
 
 paquetes=(
@@ -9,7 +10,9 @@ paquetes=(
     fonts-dejavu-core
     libgeos-dev libxml2-dev
     libxml2-utils gdal-bin python3-ezdxf python3-openpyxl poppler-utils
+    shared-mime-info
     clang libclang-rt-dev
+    "$@"
 )
 
 faltan=()

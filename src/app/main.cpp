@@ -1,23 +1,18 @@
 #include "plataforma/dialogos_qt.h"
 #include "programa/almacen_ajustes.h"
+#include "programa/captura_arranque.h"
 #include "programa/carpetas_programa.h"
+#include "programa/traduccion_qt.h"
 #include "ventana/principal.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trazalia"));
-    // The standard buttons of Qt's dialogs speak Spanish, as the rest of the program.
-    QTranslator traduccionQt;
-    if (traduccionQt.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduccionQt);
+    instalarTraduccionQt(aplicacion);
 
     const QString programa = rutaPrograma(QCoreApplication::applicationDirPath());
     QDir::setCurrent(programa);
@@ -30,5 +25,6 @@ int main(int argc, char* argv[]) {
 
     Principal principal(plataforma.plataforma(), almacen, ajustes, carpetasProgramaPara(programa));
     principal.show();
+    capturarYSalirSiSePide(principal);
     return QApplication::exec();
 }

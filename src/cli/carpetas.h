@@ -3,6 +3,5 @@
 #include <filesystem>
 #include <vector>
 
-// Where the templates are looked up, as the window does: the executable's own folder, then
-// ../share/trazalia beside it (the installed layout).
+// Where the templates are looked up, as the window does, from the running executable's folder.
 std::vector<std::filesystem::path> carpetasPrograma(const char* programa);

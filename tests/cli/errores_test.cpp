@@ -312,6 +312,8 @@ TEST(Lote, DosEntradasNoEscribenLaMismaSalida) {
 class SinPlantillas : public testing::Test {
 protected:
     void SetUp() override {
+        if (instaladoEnElSistema())
+            GTEST_SKIP() << "el paquete instalado da sus plantillas a cualquier copia";
         std::filesystem::copy_file(TRAZALIA_CLI, programa_);
         dibujo_ = carpeta_.copiar("dxf/r2000_3parcelas.dxf");
     }

@@ -200,6 +200,8 @@ TEST(GmlEdificioDeProyecto, UsaLosDatosGuardados) {
 // Every GML written is read back against the official schemas shipped beside the program; a
 // copy of the program without them says that the file went unchecked.
 TEST(GmlParcelas, SinLosEsquemasSeDiceQueNoSeHaValidado) {
+    if (instaladoEnElSistema())
+        GTEST_SKIP() << "el paquete instalado da sus esquemas a cualquier copia";
     const CarpetaPrueba carpeta;
     const auto programa = carpeta / "trazalia-cli";
     std::filesystem::copy_file(TRAZALIA_CLI, programa);

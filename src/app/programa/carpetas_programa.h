@@ -2,6 +2,6 @@
 
 #include <QStringList>
 
-// Where the program looks for the files it ships with (templates, help): its own folder, then
-// the share folder of an installed program.
+// Where the program looks for the files it ships with (templates, help, the schema kit), each
+// folder ending in '/': the core's lookup from the program folder.
 QStringList carpetasProgramaPara(const QString& rutaPrograma);

@@ -1,5 +1,7 @@
 #include "support/conversor.h"
 
+#include "io/carpetas_programa.h"
+
 #include "support/lectores_externos.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,11 @@ std::filesystem::path fixture(const std::string& nombre) {
 std::string bytesDe(const std::filesystem::path& ruta) {
     std::ifstream entrada(ruta, std::ios::binary);
     return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+bool instaladoEnElSistema() {
+    std::error_code error;
+    return std::filesystem::exists(CARPETA_SISTEMA, error);
 }
 
 std::vector<std::string> ficherosEn(const std::filesystem::path& carpeta) {

@@ -22,6 +22,10 @@ std::filesystem::path fixture(const std::string& nombre);
 // The whole file, or "" when there is none.
 std::string bytesDe(const std::filesystem::path& ruta);
 
+// True when an installed package holds the shipped files in the system's folder, where every
+// copy of the converter finds them: a copy cannot then be without templates or schemas.
+bool instaladoEnElSistema();
+
 // The names of the files in a folder, sorted.
 std::vector<std::string> ficherosEn(const std::filesystem::path& carpeta);
 
