@@ -135,7 +135,8 @@ private slots:
 
     void listasConSusEntradas() {
         VentanaPrueba prueba;
-        QCOMPARE(entradas(prueba.control<QComboBox>("ComboFichero")), (QStringList{"TXT", "DXF", "GML"}));
+        QCOMPARE(entradas(prueba.control<QComboBox>("ComboFichero")),
+                 (QStringList{"TXT", "DXF", "GML"}));
         QCOMPARE(entradas(prueba.control<QComboBox>("ComboSeparadores")),
                  (QStringList{"X Y ..", "Y X ..", "N X Y ..", "N Y X ..", "X,Y", "X,Y,Z", "X,Y,Z,C",
                               "N,X,Y", "N,X,Y,Z", "N,X,Y,Z,C"}));
