@@ -68,9 +68,10 @@ probar_conversor() {
     ogrinfo -ro -q -oo WRITE_GFS=NO -geom=NO "$prueba/finca.gml" >/dev/null
 }
 
+# The window opens the GML the converter wrote, as a file manager would hand it over.
 probar_ventana() {
     como_usuario env QT_QPA_PLATFORM=offscreen TRAZALIA_CAPTURA="$prueba/captura.png" \
-        /usr/bin/trazalia
+        timeout 60 /usr/bin/trazalia "$prueba/finca.gml"
     /usr/bin/python3 - "$prueba/captura.png" <<'PY'
 import struct, sys
 datos = open(sys.argv[1], "rb").read(24)

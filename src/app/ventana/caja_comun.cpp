@@ -23,7 +23,9 @@ QString filtroArchivos(const QString& descripcion, const QString& extension) {
 
 std::optional<FicheroElegido> CajaComun::abrir(const QString& titulo, const QString& filtro,
                                                const QString& extensionDefecto) {
-    const auto ruta = dialogos_.abrirFichero({titulo, carpeta_, {}, {filtro}, extensionDefecto});
+    const auto ruta =
+        dado_ ? std::exchange(dado_, std::nullopt)
+              : dialogos_.abrirFichero({titulo, carpeta_, {}, {filtro}, extensionDefecto});
     if (!ruta)
         return std::nullopt;
     FicheroElegido elegido = describir(*ruta);

@@ -29,9 +29,16 @@ public:
                                           const std::function<QString(const QString&)>& rutaFinal,
                                           const QString& nombreInicial = {});
 
+    // The next open returns this file without showing the dialog, as when the file was given
+    // on the command line or dropped on the window. olvidarFicheroDado drops it when the
+    // command ended before it asked for a file.
+    void darFichero(const QString& ruta) { dado_ = ruta; }
+    void olvidarFicheroDado() { dado_.reset(); }
+
 private:
     Dialogos& dialogos_;
     QString carpeta_;
+    std::optional<QString> dado_;
 };
 
 // "Archivos (*.Txt)": a filter that finds the extension in any case, as Windows would.

@@ -42,6 +42,7 @@ Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
     QPalette gris = palette();
     gris.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
     setPalette(gris);
+    setAcceptDrops(true);
     crearControles();
     resolverControles();
     crearPanelPuntos();

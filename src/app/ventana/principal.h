@@ -62,12 +62,18 @@ public:
     // The refresh every point command ends with: listing, area and drawing, scrolled for the
     // position the command acted on.
     void refrescoCompleto(int posicion);
+    // Opens a file given on the command line or dropped on the window as its command would,
+    // with the same questions: a project as "Abrir RGA"; a drawing, a GML or a point file as
+    // "Importar dibujo", with the file type its extension names.
+    void abrirFichero(const QString& ruta);
     ~Principal() override;
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     void mostrarDocumento(unsigned que);
@@ -110,6 +116,7 @@ private:
     void alElegirDecimales(int decimales);
     void alElegirRedondeo(bool entero);
     void alElegirTipoFichero();
+    void elegirTipoFichero(const QString& tipo);
     void alElegirSeparadores();
     void alElegirReferencia();
     void ponerModo(bool edificio);

@@ -108,6 +108,11 @@ void Principal::alElegirTipoFichero() {
     guardarAjustes();
 }
 
+void Principal::elegirTipoFichero(const QString& tipo) {
+    c_.tiposFichero->setCurrentText(tipo);
+    alElegirTipoFichero();
+}
+
 void Principal::alElegirSeparadores() {
     quitarSeleccion();
     ajustes_.FormatoPuntos = c_.formatos->currentText().toStdString();
