@@ -32,7 +32,7 @@ QLocale localeSinGrupos() {
 void Principal::crearInterseccion() {
     if (estado_.vistaIslas || conjunto_.actual().puntos.size() < PUNTOS_PARA_INTERSECCION)
         return;
-    if (estado_.modoBloque) {
+    if (estado_.modoBloque()) {
         mensaje(trazalia::MENSAJE_BLOQUE_ELEGIDO);
         return;
     }

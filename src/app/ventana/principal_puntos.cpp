@@ -74,7 +74,7 @@ void Principal::conectarPuntos() {
 
 // While a block is held, the grid says how to move it.
 void Principal::moverSobreRejilla() {
-    if (estado_.tamanoBloque > 0)
+    if (estado_.tamanoBloque() > 0)
         rejilla_->modelo().ponerAyuda(AYUDA_BLOQUE);
 }
 
