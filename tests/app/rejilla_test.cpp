@@ -288,9 +288,8 @@ private slots:
         QFETCH(QString, identificativo);
         QFETCH(QString, etiqueta);
         Prueba prueba;
-        prueba.conjunto.NumParcelas = 3;
-        prueba.conjunto.ampliarConjunto();
-        prueba.conjunto.ParcelaActual = 3;
+        prueba.conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(2));
+        prueba.conjunto.ponerParcelaActual(3);
         auto& parcela = prueba.parcela();
         parcela.puntos = puntos(4);
         parcela.esRefCatastral = esRef;

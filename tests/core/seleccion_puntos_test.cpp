@@ -352,9 +352,8 @@ TEST(SeleccionPuntos, ElPuntoCortadoPasaAOtraParcela) {
     Prueba prueba(4);
     prueba.seleccion.clic(3);
     prueba.seleccion.cortar();
-    prueba.conjunto.NumParcelas = 2;
-    prueba.conjunto.ampliarConjunto();
-    prueba.conjunto.ParcelaActual = 2;
+    prueba.conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(1));
+    prueba.conjunto.ponerParcelaActual(2);
     prueba.seleccion.clic(1); // the empty parcel's only row
     prueba.seleccion.pegar();
     EXPECT_EQ(prueba.conjunto.parcela(2).puntos, (std::vector<Punto>{{"3", 103, 203}}));

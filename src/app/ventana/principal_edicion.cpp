@@ -55,18 +55,18 @@ void Principal::fusionarParcelas() {
         mensaje("Por ahora no se admiten fusiones en Gml de edificio");
         return;
     }
-    if (conjunto_.NumParcelas <= 1)
+    if (conjunto_.numParcelas() <= 1)
         return;
     FormFusionar formulario(plataforma_, conjunto_, this);
     formulario.exec();
     const trazalia::ResultadoFusion& resultado = formulario.resultado();
-    control<QLabel>("Label5")->setText(
-        QStringLiteral("Parcelas:  ") +
-        QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+    control<QLabel>("Label5")->setText(QStringLiteral("Parcelas:  ") +
+                                       QString::fromStdString(trazalia::textoNumero(
+                                           static_cast<double>(conjunto_.numParcelas()))));
     // Parcels that only changed places are shown anew too: the one on screen is another now.
     if (resultado.cambiada) {
         rellenarListaParcelas();
-        seleccionarParcela(resultado.fusionada ? 0 : conjunto_.ParcelaActual - 1);
+        seleccionarParcela(resultado.fusionada ? 0 : conjunto_.parcelaActual() - 1);
     }
 }
 

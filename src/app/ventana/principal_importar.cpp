@@ -54,7 +54,7 @@ void Principal::importarDibujo() {
     NombreFichero_.clear();
     control<QLabel>("Label15")->setText(LISTADO_DE_PUNTOS);
     pantallaDibujo()->setNumerosOcultos(false);
-    if (conjunto_.NumParcelas >= 1 && conjunto_.actual().puntos.size() >= 3) {
+    if (conjunto_.numParcelas() >= 1 && conjunto_.actual().puntos.size() >= 3) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
             QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Esta seguro?"),
             QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
@@ -67,9 +67,9 @@ void Principal::importarDibujo() {
 
 void Principal::agregarParcela() {
     quitarSeleccion();
-    if (conjunto_.parcela(conjunto_.NumParcelas).puntos.empty())
+    if (conjunto_.parcela(conjunto_.numParcelas()).puntos.empty())
         return;
-    if (conjunto_.NumParcelas > trazalia::MAX_PARCELAS) {
+    if (conjunto_.numParcelas() > trazalia::MAX_PARCELAS) {
         plataforma_.dialogos.mensaje(
             QStringLiteral("Número de parcelas excesitas. Contacte con el autor del programa"));
         return;
@@ -191,7 +191,7 @@ void Principal::mostrarLectura() {
     trazalia::asignarSistema(conjunto_,
                              control<QComboBox>("ComboReferencia")->currentText().toStdString());
     elegirOpcion("OptionParcela");
-    if (conjunto_.NumParcelas <= 1 || modoAgregar_) {
+    if (conjunto_.numParcelas() <= 1 || modoAgregar_) {
         for (const char* nombre :
              {"TextRefCatastral", "BotonImprimir", "Exportar", "BotonGuardar", "BotonSuperficie",
               "Interseccion", "BotonCargar", "BotonRenumerar"})
@@ -202,9 +202,9 @@ void Principal::mostrarLectura() {
     if (conjunto_.NumDecimales == 2 || conjunto_.NumDecimales == 3)
         control<QRadioButton>(conjunto_.NumDecimales == 2 ? "Option2d" : "Option3d")
             ->setChecked(true);
-    control<QLabel>("Label5")->setText(
-        QStringLiteral("Parcelas:  ") +
-        QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+    control<QLabel>("Label5")->setText(QStringLiteral("Parcelas:  ") +
+                                       QString::fromStdString(trazalia::textoNumero(
+                                           static_cast<double>(conjunto_.numParcelas()))));
 }
 
 void Principal::mostrarReferenciaDefecto() {
@@ -224,9 +224,9 @@ void Principal::listarParcelasPorOpcion() {
     };
     auto* lista = control<QComboBox>("ComboParcelas");
     lista->clear();
-    for (int i = 1; i <= conjunto_.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto_.numParcelas(); ++i)
         lista->addItem(etiqueta(i));
-    lista->setCurrentIndex(conjunto_.NumParcelas - 1);
+    lista->setCurrentIndex(conjunto_.numParcelas() - 1);
 }
 
 void Principal::importarIslas() {

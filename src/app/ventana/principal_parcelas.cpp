@@ -27,7 +27,7 @@ void Principal::seleccionarParcela(int posicionLista) {
         posicionLista, control<QComboBox>("ComboReferencia")->currentText().toStdString());
     control<QLabel>("Label5")->setText(
         QStringLiteral("parcela nº ") +
-        texto(trazalia::textoNumero(static_cast<double>(conjunto_.ParcelaActual))));
+        texto(trazalia::textoNumero(static_cast<double>(conjunto_.parcelaActual()))));
     elegirOpcion("Option1");
     mostrarNombreParcela();
 
@@ -71,12 +71,12 @@ void Principal::rellenarListaParcelas() {
     lista->clear();
     for (const std::string& etiqueta : conjunto_.rellenarListaParcelas())
         lista->addItem(texto(etiqueta));
-    lista->setCurrentIndex(conjunto_.ParcelaActual - 1);
+    lista->setCurrentIndex(conjunto_.parcelaActual() - 1);
 }
 
 void Principal::eliminarParcela() {
     quitarSeleccion();
-    if (conjunto_.NumParcelas <= 1)
+    if (conjunto_.numParcelas() <= 1)
         return;
     const Respuesta respuesta = plataforma_.dialogos.mensaje(
         QStringLiteral("Confirmar la eliminación de esta parcela  ¿Esta seguro?"),
@@ -93,7 +93,7 @@ void Principal::eliminarParcela() {
     calcularSuperficie();
     control<QLabel>("Label5")->setText(
         QStringLiteral("Parcelas:  ") +
-        texto(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+        texto(trazalia::textoNumero(static_cast<double>(conjunto_.numParcelas()))));
     rellenarListaParcelas();
 }
 

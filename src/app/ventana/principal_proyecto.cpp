@@ -16,7 +16,7 @@
 
 void Principal::grabarRga() {
     quitarSeleccion();
-    if (conjunto_.NumParcelas == 1 && conjunto_.parcela(1).puntos.empty())
+    if (conjunto_.numParcelas() == 1 && conjunto_.parcela(1).puntos.empty())
         return;
     const auto rutaProyecto = [](const QString& elegida) {
         return QString::fromStdString(trazalia::rutaRga(elegida.toStdString())) +
@@ -43,7 +43,7 @@ void Principal::abrirRga() {
     quitarSeleccion();
     NombreFichero_.clear();
     control<QLabel>("Label15")->setText(LISTADO_DE_PUNTOS);
-    if (!(conjunto_.parcela(1).puntos.empty() && conjunto_.NumParcelas < 2)) {
+    if (!(conjunto_.parcela(1).puntos.empty() && conjunto_.numParcelas() < 2)) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
             QStringLiteral(
                 "Atención! Se perderán los datos existentes si procede a cargar un RGA  ¿Esta "
@@ -72,7 +72,7 @@ void Principal::abrirRga() {
 }
 
 void Principal::mostrarProyectoCargado() {
-    const bool varias = conjunto_.NumParcelas >= 2;
+    const bool varias = conjunto_.numParcelas() >= 2;
     rellenarListaParcelas();
     control<QCheckBox>("Check")->setEnabled(true);
     control<QCheckBox>("Check")->setChecked(varias);
@@ -81,9 +81,9 @@ void Principal::mostrarProyectoCargado() {
     if (conjunto_.NumDecimales == 2 || conjunto_.NumDecimales == 3)
         control<QRadioButton>(conjunto_.NumDecimales == 2 ? "Option2d" : "Option3d")
             ->setChecked(true);
-    control<QLabel>("Label5")->setText(
-        QStringLiteral("Parcelas:  ") +
-        QString::fromStdString(trazalia::textoNumero(static_cast<double>(conjunto_.NumParcelas))));
+    control<QLabel>("Label5")->setText(QStringLiteral("Parcelas:  ") +
+                                       QString::fromStdString(trazalia::textoNumero(
+                                           static_cast<double>(conjunto_.numParcelas()))));
     for (const char* nombre :
          {"BotonDxf", "BotonGrabarRGA", "AbrirIsla", "BotonAgregar", "VerIslas"})
         control<QWidget>(nombre)->setEnabled(true);

@@ -23,7 +23,7 @@ void Principal::exportarHoja() {
     const QString carpeta = carpetaHojas();
     const ResultadoHoja resultado = ::exportarHoja(
         rejilla_->modelo(), conjunto_.actual(),
-        {carpeta, QString::fromStdString(conjunto_.etiquetaParcela(conjunto_.ParcelaActual)),
+        {carpeta, QString::fromStdString(conjunto_.etiquetaParcela(conjunto_.parcelaActual())),
          plataforma_.reloj.ahora()},
         plataforma_.escritorio);
     if (const QString linea = lineaEstadoHoja(resultado, carpeta); !linea.isEmpty())

@@ -93,7 +93,7 @@ void Principal::alMarcarDibujarTodo(bool marcada) {
         control<QLabel>("Label1")->clear();
         control<QWidget>("GuardarI")->setEnabled(false);
         bool hayEdificio = false;
-        for (int i = 1; i <= conjunto_.NumParcelas; ++i)
+        for (int i = 1; i <= conjunto_.numParcelas(); ++i)
             hayEdificio = hayEdificio || conjunto_.parcela(i).esEdificio;
         control<QWidget>("Guardar")->setEnabled(!hayEdificio);
     } else {
