@@ -51,8 +51,7 @@ std::vector<Punto> anilloOndulado(double x0, double y0) {
 
 ConjuntoParcelas documentoOndulado() {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = MAX_PARCELAS;
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(MAX_PARCELAS - 1));
     for (int i = 0; i < MAX_PARCELAS; ++i) {
         Parcela& parcela = conjunto.parcela(i + 1);
         parcela.esRefCatastral = true;

@@ -15,8 +15,7 @@ inline trazalia::ConjuntoParcelas documentoLleno() {
     std::mt19937 azar(1);
     std::uniform_real_distribution<double> temblor(0.9, 1.1);
     trazalia::ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = trazalia::MAX_PARCELAS;
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>((trazalia::MAX_PARCELAS)-1));
     for (int i = 1; i <= trazalia::MAX_PARCELAS; ++i) {
         trazalia::Parcela& parcela = conjunto.parcela(i);
         parcela.sistemaReferencia = "ETRS89 HUSO 30";

@@ -19,7 +19,7 @@ const std::vector<std::filesystem::path> PLANTILLAS = {std::filesystem::path(TRA
 // The largest document, its last parcel current as after a drawing is read.
 ConjuntoParcelas conjuntoLleno() {
     ConjuntoParcelas conjunto = documentoLleno();
-    conjunto.ParcelaActual = MAX_PARCELAS;
+    conjunto.ponerParcelaActual(MAX_PARCELAS);
     return conjunto;
 }
 

@@ -81,7 +81,7 @@ void BM_DibujoMasGrandeEnMemoria(benchmark::State& estado) {
     for (auto _ : estado) {
         conjunto.vaciarConjunto();
         const ResultadoParcelasDxf resultado = leerDxfParcelasDeContenido(conjunto, dxf, false);
-        if (conjunto.NumParcelas != MAX_PARCELAS || conjunto.actual().puntos.size() != 4999)
+        if (conjunto.numParcelas() != MAX_PARCELAS || conjunto.actual().puntos.size() != 4999)
             estado.SkipWithError("el dibujo generado no se lee entero");
         benchmark::DoNotOptimize(resultado.leido);
     }
@@ -102,7 +102,7 @@ void BM_DibujoMasGrandeDesdeDisco(benchmark::State& estado) {
     for (auto _ : estado) {
         conjunto.vaciarConjunto();
         const ResultadoParcelasDxf resultado = leerDxfParcelas(conjunto, ruta, false);
-        if (!resultado.leido || conjunto.NumParcelas != MAX_PARCELAS ||
+        if (!resultado.leido || conjunto.numParcelas() != MAX_PARCELAS ||
             conjunto.actual().puntos.size() != 4999)
             estado.SkipWithError("el dibujo en disco no se lee entero");
     }
@@ -170,7 +170,7 @@ void BM_ParcelaEntreDiezMilEntidadesDeOtrasCapas(benchmark::State& estado) {
     for (auto _ : estado) {
         conjunto.vaciarConjunto();
         leerDxfParcelasDeContenido(conjunto, dxf, false);
-        if (conjunto.NumParcelas != 1 || conjunto.actual().puntos.size() != 50)
+        if (conjunto.numParcelas() != 1 || conjunto.actual().puntos.size() != 50)
             estado.SkipWithError("las otras capas se mezclan con la parcela");
     }
     estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(dxf.size()));

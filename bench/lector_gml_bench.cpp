@@ -28,7 +28,7 @@ void BM_LeerGmlGeneral(benchmark::State& estado) {
         const ResultadoParcelasGml resultado = leerGmlParcelasDeContenido(conjunto, texto, false);
         if (!resultado.leido)
             estado.SkipWithError("el GML no se ha leído");
-        benchmark::DoNotOptimize(conjunto.NumParcelas);
+        benchmark::DoNotOptimize(conjunto.numParcelas());
     }
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * texto.size()));
 }

@@ -62,7 +62,7 @@ void BM_DecodificarProyecto(benchmark::State& estado) {
             estado.SkipWithError(carga.mensaje.c_str());
             break;
         }
-        benchmark::DoNotOptimize(carga.conjunto->NumParcelas);
+        benchmark::DoNotOptimize(carga.conjunto->numParcelas());
     }
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * bytes.size()));
 }
@@ -80,7 +80,7 @@ void BM_CargarProyecto(benchmark::State& estado) {
             estado.SkipWithError(carga.mensaje.c_str());
             break;
         }
-        benchmark::DoNotOptimize(carga.conjunto->NumParcelas);
+        benchmark::DoNotOptimize(carga.conjunto->numParcelas());
     }
     std::error_code error;
     estado.SetBytesProcessed(

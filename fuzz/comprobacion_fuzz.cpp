@@ -49,9 +49,8 @@ std::vector<Punto> anillo(Bytes& bytes, int primero) {
 
 ConjuntoParcelas documento(Bytes& bytes) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = static_cast<std::int16_t>(1 + bytes.byte() % 4);
-    conjunto.ampliarConjunto();
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>((1 + bytes.byte() % 4) - 1));
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         Parcela& p = conjunto.parcela(i);
         p.sistemaReferencia = "ETRS89 HUSO 30";
         p.esRefCatastral = true;
@@ -93,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         comprobarDocumento(conjunto, {decimales, general, "ETRS89 HUSO 30"});
     bool avisoVisto = false;
     for (const Hallazgo& h : hallazgos) {
-        exigir(h.parcela >= 1 && h.parcela <= conjunto.NumParcelas &&
-                   (general || h.parcela == conjunto.ParcelaActual),
+        exigir(h.parcela >= 1 && h.parcela <= conjunto.numParcelas() &&
+                   (general || h.parcela == conjunto.parcelaActual()),
                "cada hallazgo nombra una parcela comprobada");
         for (const std::string& etiqueta : h.puntos)
             exigir(esEtiquetaDe(conjunto.parcela(h.parcela), etiqueta),

@@ -41,8 +41,7 @@ void anadirIslas(Parcela& parcela, const std::vector<int>& tamanos) {
 
 ConjuntoParcelas conDatos() {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = 2;
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(1));
     conjunto.parcela(1).puntos = anillo(4, 439900, 4474000, 50);
     conjunto.parcela(1).refCatastral = "1234567VK4713S";
     Parcela& segunda = conjunto.parcela(2);
@@ -50,7 +49,7 @@ ConjuntoParcelas conDatos() {
     segunda.identificativo = "FINCA-2";
     segunda.sistemaReferencia = "ETRS89 HUSO 30";
     anadirIslas(segunda, {3});
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     conjunto.NumDecimales = 3;
     conjunto.Peticionario = "Ana Núñez";
     return conjunto;
@@ -73,11 +72,10 @@ ConjuntoParcelas puntosIslasCasiLlenos() {
 // One parcel short of MAX_PARCELAS.
 ConjuntoParcelas parcelasCasiLlenas() {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = MAX_PARCELAS - 1;
-    conjunto.ampliarConjunto();
-    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>((MAX_PARCELAS - 1) - 1));
+    for (int i = 1; i <= conjunto.numParcelas(); ++i)
         conjunto.parcela(i).puntos = anillo(3, 430000 + 100.0 * i, 4470000, 20);
-    conjunto.ParcelaActual = conjunto.NumParcelas;
+    conjunto.ponerParcelaActual(conjunto.numParcelas());
     return conjunto;
 }
 
@@ -158,23 +156,23 @@ Parcela& copiaDe(const Parcela& parcela) {
 }
 
 bool mismoDocumento(const ConjuntoParcelas& a, const ConjuntoParcelas& b) {
-    if (a.NumParcelas != b.NumParcelas || a.ParcelaActual != b.ParcelaActual ||
+    if (a.numParcelas() != b.numParcelas() || a.parcelaActual() != b.parcelaActual() ||
         a.NumDecimales != b.NumDecimales || a.Peticionario != b.Peticionario ||
         a.superficiesIslas != b.superficiesIslas || a.modoMezcla != b.modoMezcla ||
         a.editandoEdificio != b.editandoEdificio)
         return false;
-    for (int i = 1; i <= a.NumParcelas; ++i)
+    for (int i = 1; i <= a.numParcelas(); ++i)
         if (!(a.parcela(i) == b.parcela(i)))
             return false;
     return true;
 }
 
 void comprobarCapacidades(const ConjuntoParcelas& conjunto) {
-    exigir(conjunto.NumParcelas >= 1 && conjunto.NumParcelas <= MAX_PARCELAS,
+    exigir(conjunto.numParcelas() >= 1 && conjunto.numParcelas() <= MAX_PARCELAS,
            "NumParcelas entre 1 y MAX_PARCELAS");
-    exigir(conjunto.ParcelaActual >= 1 && conjunto.ParcelaActual <= conjunto.NumParcelas,
+    exigir(conjunto.parcelaActual() >= 1 && conjunto.parcelaActual() <= conjunto.numParcelas(),
            "ParcelaActual es una de las parcelas");
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         const Parcela& p = conjunto.parcela(i);
         exigir(p.puntos.size() <= MAX_PUNTOS, "a lo sumo MAX_PUNTOS puntos en el contorno");
         exigir(p.puntosIslas.size() <= MAX_PUNTOS, "a lo sumo MAX_PUNTOS puntos en las islas");
@@ -237,7 +235,7 @@ const ConjuntoParcelas& documentoVaciado() {
 int primeraEscribible(const ConjuntoParcelas& inicial, bool agregar) {
     if (!agregar)
         return 1;
-    const int ultima = inicial.NumParcelas;
+    const int ultima = inicial.numParcelas();
     return inicial.parcela(ultima).puntos.size() < 3 ? ultima : ultima + 1;
 }
 

@@ -63,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     comprobarCapacidades(conjunto);
     exigir(vecesAviso(resultado.avisos, AVISO_ISLAS_EXCESIVAS) <= 1,
            "el aviso de demasiadas islas sale una vez");
-    exigir(conjunto.NumParcelas == inicial.NumParcelas &&
-               conjunto.ParcelaActual == inicial.ParcelaActual,
+    exigir(conjunto.numParcelas() == inicial.numParcelas() &&
+               conjunto.parcelaActual() == inicial.parcelaActual(),
            "leer islas no cambia el número de parcelas ni la actual");
-    for (int i = 1; i <= inicial.NumParcelas; ++i)
-        if (i != inicial.ParcelaActual)
+    for (int i = 1; i <= inicial.numParcelas(); ++i)
+        if (i != inicial.parcelaActual())
             exigir(conjunto.parcela(i) == inicial.parcela(i), "las demás parcelas no cambian");
     comprobarIslasNuevas(inicial.actual(), conjunto.actual());
     return 0;

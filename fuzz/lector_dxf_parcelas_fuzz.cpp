@@ -50,18 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         return 0;
     }
     comprobarCapacidades(conjunto);
-    exigir(conjunto.ParcelaActual == conjunto.NumParcelas, "la última parcela queda como actual");
+    exigir(conjunto.parcelaActual() == conjunto.numParcelas(),
+           "la última parcela queda como actual");
     exigir(vecesAviso(resultado.avisos, MENSAJE_DEMASIADAS_PARCELAS) <= 1,
            "el aviso de demasiadas parcelas sale una vez");
     if (!agregar)
-        exigir(resultado.dibujarTodo == (conjunto.NumParcelas > 1),
+        exigir(resultado.dibujarTodo == (conjunto.numParcelas() > 1),
                "Dibujar todo queda marcado cuando hay varias parcelas");
 
     const int primera = primeraEscribible(inicial, agregar);
-    for (int i = 1; i < std::min<int>(primera, conjunto.NumParcelas + 1); ++i)
+    for (int i = 1; i < std::min<int>(primera, conjunto.numParcelas() + 1); ++i)
         exigir(conjunto.parcela(i) == inicial.parcela(i),
                "agregar un dibujo no toca las parcelas completas que había");
-    for (int i = primera; i <= conjunto.NumParcelas; ++i)
+    for (int i = primera; i <= conjunto.numParcelas(); ++i)
         comprobarParcelaLeida(conjunto.parcela(i));
     return 0;
 }

@@ -48,10 +48,11 @@ bool informa(const Aviso& aviso) {
 }
 
 void comprobarOtrasParcelas(const ConjuntoParcelas& antes, const ConjuntoParcelas& despues) {
-    exigir(despues.NumParcelas == antes.NumParcelas && despues.ParcelaActual == antes.ParcelaActual,
+    exigir(despues.numParcelas() == antes.numParcelas() &&
+               despues.parcelaActual() == antes.parcelaActual(),
            "la lectura de puntos no cambia el número de parcelas ni la actual");
-    for (int i = 1; i <= antes.NumParcelas; ++i)
-        if (i != antes.ParcelaActual)
+    for (int i = 1; i <= antes.numParcelas(); ++i)
+        if (i != antes.parcelaActual())
             exigir(antes.parcela(i) == despues.parcela(i), "las demás parcelas no cambian");
 }
 

@@ -139,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const ConjuntoParcelas& conjunto = *carga.conjunto;
     exigir(carga.mensaje.empty(), "un proyecto cargado no da mensaje");
     comprobarCapacidades(conjunto);
-    exigir(conjunto.ParcelaActual == conjunto.NumParcelas, "la última parcela queda como actual");
+    exigir(conjunto.parcelaActual() == conjunto.numParcelas(),
+           "la última parcela queda como actual");
     const ProyectoCodificado escrito = codificarProyecto(conjunto);
     exigir(escrito.problema.empty(), "lo que se carga se puede volver a grabar");
 

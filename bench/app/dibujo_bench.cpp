@@ -41,8 +41,7 @@ std::vector<trazalia::Punto> anillo(double x0, double y0) {
 // Parcels laid out in rows of 20, 400 m apart.
 trazalia::ConjuntoParcelas documento(int parcelas) {
     trazalia::ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = std::int16_t(parcelas);
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(parcelas - 1));
     for (int p = 0; p < parcelas; ++p) {
         trazalia::Parcela& parcela = conjunto.parcela(p + 1);
         parcela.puntos = anillo(440000 + 400.0 * (p % 20), 4470000 + 400.0 * (p / 20));
@@ -69,7 +68,7 @@ void redibujar(benchmark::State& estado, const trazalia::ConjuntoParcelas& conju
         }
     }
     std::size_t puntos = 0;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto.numParcelas(); ++i)
         puntos += conjunto.parcela(i).puntos.size();
     estado.counters["puntos"] = double(puntos);
 }
@@ -89,7 +88,7 @@ void BM_RedibujarTodasLas300ParcelasDelDibujoDePrueba(benchmark::State& estado) 
     trazalia::ConjuntoParcelas conjunto;
     const auto leido =
         trazalia::leerDxfParcelas(conjunto, TRAZALIA_FIXTURES "/dxf/r2000_300_parcelas.dxf", false);
-    if (!leido.leido || conjunto.NumParcelas != 300) {
+    if (!leido.leido || conjunto.numParcelas() != 300) {
         estado.SkipWithError("no se pudo leer el dibujo de prueba");
         return;
     }

@@ -30,14 +30,14 @@ bool leer(Documento& documento, const Opciones& opciones, const std::filesystem:
 
 bool elegirParcela(Documento& documento, const Opciones& opciones, Informe& informe) {
     trazalia::ConjuntoParcelas& conjunto = documento.conjunto;
-    const int parcela = opciones.parcela.value_or(conjunto.ParcelaActual);
-    if (parcela > conjunto.NumParcelas) {
+    const int parcela = opciones.parcela.value_or(conjunto.parcelaActual());
+    if (parcela > conjunto.numParcelas()) {
         informe.fallar(CodigoSalida::NoExportable, "No hay parcela " + std::to_string(parcela) +
                                                        ": el fichero de entrada tiene " +
-                                                       std::to_string(conjunto.NumParcelas));
+                                                       std::to_string(conjunto.numParcelas()));
         return false;
     }
-    conjunto.ParcelaActual = static_cast<std::int16_t>(parcela);
+    conjunto.ponerParcelaActual(parcela);
     documento.sistemaMostrado = opciones.sistema.value_or(conjunto.actual().sistemaReferencia);
     return true;
 }

@@ -30,11 +30,11 @@ private:
 };
 
 bool Nombrador::nombrar(int parcela, const NombreParcela& nombre, const std::string& donde) {
-    if (parcela > conjunto_.NumParcelas) {
+    if (parcela > conjunto_.numParcelas()) {
         informe_.fallar(CodigoSalida::NoExportable, donde + "no hay parcela " +
                                                         std::to_string(parcela) +
                                                         ": el fichero de entrada tiene " +
-                                                        std::to_string(conjunto_.NumParcelas));
+                                                        std::to_string(conjunto_.numParcelas()));
         return false;
     }
     const CodigoSalida rechazo = donde.empty() ? CodigoSalida::Uso : CodigoSalida::EntradaRechazada;

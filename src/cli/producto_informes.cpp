@@ -92,9 +92,9 @@ std::string lecturaJson(const std::filesystem::path& entrada,
             json += ',';
         anadirTextoJson(json, mensajes[i]);
     }
-    json += "],\"NumParcelas\":" + std::to_string(conjunto.NumParcelas) +
-            ",\"ParcelaActual\":" + std::to_string(conjunto.ParcelaActual) + ",\"parcelas\":[";
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    json += "],\"NumParcelas\":" + std::to_string(conjunto.numParcelas()) +
+            ",\"ParcelaActual\":" + std::to_string(conjunto.parcelaActual()) + ",\"parcelas\":[";
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         if (i > 1)
             json += ',';
         anadirParcelaJson(json, conjunto.parcela(i), i, redondeoEntero);
@@ -105,9 +105,9 @@ std::string lecturaJson(const std::filesystem::path& entrada,
 // For a person checking a file: how many points and islands each parcel has, and its area.
 std::string lecturaTexto(const std::filesystem::path& entrada,
                          const trazalia::ConjuntoParcelas& conjunto, bool redondeoEntero) {
-    std::string texto = entrada.string() + ": parcelas: " + std::to_string(conjunto.NumParcelas) +
-                        ", actual: " + std::to_string(conjunto.ParcelaActual) + "\n";
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    std::string texto = entrada.string() + ": parcelas: " + std::to_string(conjunto.numParcelas()) +
+                        ", actual: " + std::to_string(conjunto.parcelaActual()) + "\n";
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         const trazalia::Parcela& parcela = conjunto.parcela(i);
         texto += "Parcela " + std::to_string(i) + " «" + conjunto.etiquetaParcela(i) +
                  "»: puntos " + std::to_string(parcela.puntos.size()) + ", islas " +
@@ -120,7 +120,7 @@ std::string lecturaTexto(const std::filesystem::path& entrada,
 std::string superficiesJson(const std::filesystem::path& entrada,
                             const trazalia::ConjuntoParcelas& conjunto, bool redondeoEntero) {
     std::string json = inicioJson(entrada) + "\"parcelas\":[";
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         json += (i > 1 ? ",{\"numero\":" : "{\"numero\":") + std::to_string(i) + ',';
         anadirSuperficieJson(json, conjunto.parcela(i), redondeoEntero);
         json += '}';
@@ -132,7 +132,7 @@ std::string superficiesJson(const std::filesystem::path& entrada,
 std::string superficiesTexto(const std::string& prefijo, const trazalia::ConjuntoParcelas& conjunto,
                              bool redondeoEntero) {
     std::string texto;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto.numParcelas(); ++i)
         texto += prefijo + std::to_string(i) +
                  trazalia::etiquetaSuperficie(conjunto.parcela(i), redondeoEntero) + "\n";
     return texto;

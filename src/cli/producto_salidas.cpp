@@ -14,7 +14,7 @@ namespace {
 // numbers); without either, what the window draws: every parcel when there are several
 // ("Dibujar todo" ticked).
 bool dibujoDeTodas(const trazalia::ConjuntoParcelas& conjunto, const Opciones& opciones) {
-    return opciones.todas || (!opciones.parcela && !opciones.altura && conjunto.NumParcelas >= 2);
+    return opciones.todas || (!opciones.parcela && !opciones.altura && conjunto.numParcelas() >= 2);
 }
 
 // The height the window offers, taken as the window takes an accepted answer.
@@ -34,7 +34,7 @@ std::optional<Producto> producirDxf(Documento& documento, const Contexto& contex
     const bool todas = dibujoDeTodas(conjunto, contexto.opciones);
     if (!todas && !trazalia::parcelaDibujableDxf(conjunto)) {
         informe.fallar(CodigoSalida::NoExportable,
-                       "La parcela " + std::to_string(conjunto.ParcelaActual) +
+                       "La parcela " + std::to_string(conjunto.parcelaActual()) +
                            " tiene menos de 3 puntos: no hay dibujo de parcela que escribir");
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ std::optional<Producto> producirDxf(Documento& documento, const Contexto& contex
     return Producto{
         trazalia::textoDxfParcela(conjunto, alturaDxf(conjunto, contexto.opciones), plantillas),
         trazalia::MENSAJE_DXF_PARCELA, true,
-        trazalia::nombreDxfParcela(origen, {}, conjunto.ParcelaActual)};
+        trazalia::nombreDxfParcela(origen, {}, conjunto.parcelaActual())};
 }
 
 std::optional<Producto> producirPuntos(Documento& documento, const Contexto& contexto,
@@ -70,14 +70,14 @@ std::optional<Producto> producirPuntos(Documento& documento, const Contexto& con
     return Producto{trazalia::utf8AAnsi(fichero.texto),
                     comas ? trazalia::MENSAJE_PUNTOS_COMAS : trazalia::MENSAJE_PUNTOS_BLANCOS,
                     false,
-                    nombreJunto(entrada, "_" + std::to_string(conjunto.ParcelaActual) + ".Txt")};
+                    nombreJunto(entrada, "_" + std::to_string(conjunto.parcelaActual()) + ".Txt")};
 }
 
 // The window saves nothing while the document is a single parcel without points.
 std::optional<Producto> producirRga(Documento& documento, const Contexto&,
                                     const std::filesystem::path& entrada, Informe& informe) {
     const trazalia::ConjuntoParcelas& conjunto = documento.conjunto;
-    if (conjunto.NumParcelas == 1 && conjunto.parcela(1).puntos.empty()) {
+    if (conjunto.numParcelas() == 1 && conjunto.parcela(1).puntos.empty()) {
         informe.fallar(CodigoSalida::NoExportable, trazalia::MENSAJE_SIN_PUNTOS);
         return std::nullopt;
     }

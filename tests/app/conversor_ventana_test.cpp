@@ -109,7 +109,7 @@ QByteArray gmlDeLaVentana(const Caso& caso, const QTemporaryDir& carpeta) {
         nombrarActual(prueba, caso.nombres.first(), caso.referencia);
     } else {
         auto& conjunto = prueba.ventana().conjunto();
-        for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+        for (int i = 1; i <= conjunto.numParcelas(); ++i) {
             auto& p = conjunto.parcela(i);
             p.esRefCatastral = caso.referencia;
             (caso.referencia ? p.refCatastral : p.identificativo) =

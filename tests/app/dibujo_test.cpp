@@ -57,8 +57,7 @@ std::vector<Punto> rectangulo(double este = 0) {
 
 ConjuntoParcelas documento(std::vector<std::vector<Punto>> parcelas) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = std::int16_t(parcelas.size());
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(parcelas.size() - 1));
     for (std::size_t p = 0; p < parcelas.size(); ++p) {
         conjunto.parcela(int(p) + 1).puntos = parcelas[p];
         conjunto.parcela(int(p) + 1).superficie = 5000;
@@ -244,7 +243,7 @@ private slots:
         const int enMedio = qRound(juntas.pixel(200, 0).x());
         QCOMPARE(contar(imagen, QRect(enMedio - 5, 1, 11, 300), VERDE), 0);
 
-        conjunto.ParcelaActual = 2;
+        conjunto.ponerParcelaActual(2);
         prueba.pantalla.redibujar(conjunto, {});
         imagen = foto(prueba.pantalla);
         QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 50), VERDE, 1));
@@ -364,7 +363,7 @@ private slots:
         const QImage antes = foto(prueba.pantalla);
         QSignalSpy avisos(&prueba.pantalla, &PantallaDibujo::aviso);
 
-        conjunto.NumParcelas = 301;
+        conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(300));
         QCOMPARE(prueba.pantalla.redibujar(conjunto, {.dibujarTodo = true}),
                  ResultadoDibujo::DemasiadasParcelas);
         QCOMPARE(foto(prueba.pantalla), antes);

@@ -125,7 +125,7 @@ void escribir(const QString& ruta, const QByteArray& contenido) {
 
 // All the document holds, as the project file keeps it, and the parcel shown.
 std::string instantanea(const trazalia::ConjuntoParcelas& conjunto) {
-    return trazalia::codificarProyecto(conjunto).bytes + std::to_string(conjunto.ParcelaActual);
+    return trazalia::codificarProyecto(conjunto).bytes + std::to_string(conjunto.parcelaActual());
 }
 
 void importar(VentanaPrueba& prueba, const QString& ruta) {

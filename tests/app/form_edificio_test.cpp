@@ -49,9 +49,8 @@ DatosEdificio anteriores() {
 class Prueba {
 public:
     explicit Prueba(const DatosEdificio& datos = {}, double superficie = 1234.6) {
-        conjunto_.NumParcelas = 2;
-        conjunto_.ampliarConjunto();
-        conjunto_.ParcelaActual = 2;
+        conjunto_.colocarParcelas(2, std::vector<trazalia::Parcela>(1));
+        conjunto_.ponerParcelaActual(2);
         conjunto_.parcela(1).edificio = anteriores();
         conjunto_.parcela(2).edificio = datos;
         conjunto_.parcela(2).superficie = superficie;

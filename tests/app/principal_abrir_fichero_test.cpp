@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(prueba.ventana().rutaOrigen(), ruta);
         const auto& conjunto = prueba.ventana().conjunto();
         if (parcelas > 0)
-            QCOMPARE(int(conjunto.NumParcelas), parcelas);
+            QCOMPARE(int(conjunto.numParcelas()), parcelas);
         QVERIFY(conjunto.parcela(1).puntos.size() >= 3);
     }
 

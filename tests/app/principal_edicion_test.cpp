@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(foco, QStringLiteral("BotonFus"));
 
         const auto& conjunto = prueba.ventana().conjunto();
-        QCOMPARE(conjunto.NumParcelas, std::int16_t{2});
+        QCOMPARE(conjunto.numParcelas(), std::int16_t{2});
         QCOMPARE(prueba.control<QComboBox>("ComboParcelas")->count(), 2);
         QCOMPARE(conjunto.parcela(1).recintos.at(0).puntos, antes.parcela(3).puntos);
         QCOMPARE(conjunto.parcela(2), antes.parcela(2));
@@ -175,7 +175,7 @@ private slots:
         });
         pulsar(prueba, "BotonFusionar");
         QVERIFY(ultimoMensaje(prueba).startsWith(QStringLiteral("La parcela 2 debe ser")));
-        QCOMPARE(prueba.ventana().conjunto().NumParcelas, std::int16_t{3});
+        QCOMPARE(prueba.ventana().conjunto().numParcelas(), std::int16_t{3});
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(prueba.ventana().conjunto().parcela(i), antes.parcela(i));
     }

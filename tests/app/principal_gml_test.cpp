@@ -42,7 +42,7 @@ private slots:
         QVERIFY(dialogos.mensajes.empty());
 
         const auto& conjunto = prueba.ventana().conjunto();
-        QCOMPARE(conjunto.NumParcelas, std::int16_t{3});
+        QCOMPARE(conjunto.numParcelas(), 3);
         QCOMPARE(entradas(prueba.control<QComboBox>("ComboParcelas")),
                  (QStringList{"2938101VK4723H", "2938102VK4723H", "2938103VK4723H"}));
         QVERIFY(prueba.control<QCheckBox>("Check")->isChecked());
@@ -50,7 +50,7 @@ private slots:
         // The file's system, not the one the window showed before, is shown and kept.
         QCOMPARE(prueba.control<QComboBox>("ComboReferencia")->currentText(),
                  QStringLiteral("ETRS89 HUSO 29"));
-        for (int i = 1; i <= conjunto.NumParcelas; ++i)
+        for (int i = 1; i <= conjunto.numParcelas(); ++i)
             QCOMPARE(conjunto.parcela(i).sistemaReferencia, std::string("ETRS89 HUSO 29"));
         QCOMPARE(prueba.ventana().ajustes().TipoFichero, std::string("GML"));
     }

@@ -92,8 +92,7 @@ private slots:
     void elegirParcelaNoEscribeSuNombreEnOtra() {
         VentanaPrueba prueba;
         auto& conjunto = prueba.ventana().conjunto();
-        conjunto.NumParcelas = 2;
-        conjunto.ampliarConjunto();
+        conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(1));
         conjunto.parcela(1).refCatastral = "1111111AA1111A";
         conjunto.parcela(2).esRefCatastral = true;
         conjunto.parcela(2).refCatastral = "2222222BB2222B";

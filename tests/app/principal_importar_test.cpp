@@ -119,7 +119,7 @@ private slots:
         QVERIFY(prueba.plataforma().dialogos.mensajes.empty());
         QCOMPARE(prueba.plataforma().dialogos.peticionesAbrir[0].extensionDefecto,
                  QStringLiteral("Dxf"));
-        QCOMPARE(prueba.ventana().conjunto().NumParcelas, std::int16_t{7});
+        QCOMPARE(prueba.ventana().conjunto().numParcelas(), std::int16_t{7});
         auto* lista = prueba.control<QComboBox>("ComboParcelas");
         QCOMPARE(entradas(lista), (QStringList{" 1", " 2", " 3", " 4", " 5", " 6", " 7"}));
         QCOMPARE(lista->currentText(), QStringLiteral(" 7"));
@@ -133,13 +133,13 @@ private slots:
         prueba.control<QCheckBox>("Check")->click();
         QVERIFY(lista->isEnabled());
         const auto& actual = prueba.ventana().conjunto().actual();
-        QCOMPARE(prueba.ventana().conjunto().ParcelaActual, std::int16_t{7});
+        QCOMPARE(prueba.ventana().conjunto().parcelaActual(), std::int16_t{7});
         QCOMPARE(celda(prueba, 1, 0), QString::fromStdString(actual.puntos[0].numero));
         QVERIFY(prueba.control<QLabel>("Label1")->text().startsWith(" S="));
 
         lista->setCurrentIndex(2);
         emit lista->activated(2);
-        QCOMPARE(prueba.ventana().conjunto().ParcelaActual, std::int16_t{3});
+        QCOMPARE(prueba.ventana().conjunto().parcelaActual(), std::int16_t{3});
         QCOMPARE(prueba.control<QLabel>("Label5")->text(), QStringLiteral("parcela nº  3"));
     }
 
@@ -191,8 +191,8 @@ private slots:
         VentanaPrueba prueba;
         importar(prueba, "DXF", {}, fixture("dxf/r2000_3parcelas.dxf"));
         importar(prueba, "DXF", {}, fixture("dxf/r2000_7parcelas.dxf"), "BotonAgregar");
-        QCOMPARE(prueba.ventana().conjunto().NumParcelas, std::int16_t{10});
-        QCOMPARE(prueba.ventana().conjunto().ParcelaActual, std::int16_t{10});
+        QCOMPARE(prueba.ventana().conjunto().numParcelas(), std::int16_t{10});
+        QCOMPARE(prueba.ventana().conjunto().parcelaActual(), std::int16_t{10});
         QCOMPARE(prueba.control<QComboBox>("ComboParcelas")->count(), 10);
     }
 
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(dialogos.mensajes.empty());
         const auto& conjunto = prueba.ventana().conjunto();
         int leidas = 0;
-        for (int i = 1; i <= conjunto.NumParcelas; ++i)
+        for (int i = 1; i <= conjunto.numParcelas(); ++i)
             leidas += conjunto.parcela(i).puntos.empty() ? 0 : 1;
         QCOMPARE(leidas, parcelas);
     }

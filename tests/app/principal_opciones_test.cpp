@@ -131,8 +131,7 @@ private slots:
     void elegirParcelaDeLaLista() {
         VentanaPrueba prueba;
         auto& conjunto = prueba.ventana().conjunto();
-        conjunto.NumParcelas = 4;
-        conjunto.ampliarConjunto();
+        conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(3));
         conjunto.parcela(2).puntos = rectanguloDe12345();
         conjunto.parcela(3).puntos = rectanguloDe12345();
         conjunto.parcela(2).esRefCatastral = false;
@@ -147,7 +146,7 @@ private slots:
         QCOMPARE(lista->itemText(1), QStringLiteral("Huerta-2"));
         lista->setCurrentIndex(1);
         emit lista->activated(1);
-        QCOMPARE(conjunto.ParcelaActual, std::int16_t{2});
+        QCOMPARE(conjunto.parcelaActual(), std::int16_t{2});
         QCOMPARE(prueba.control<QLabel>("Label5")->text(), QStringLiteral("parcela nº  2"));
         QCOMPARE(prueba.control<QLineEdit>("TextRefCatastral")->text(), QStringLiteral("Huerta-2"));
         QVERIFY(prueba.control<QRadioButton>("OptionIdentificativo")->isChecked());
@@ -172,9 +171,8 @@ private slots:
     void eliminarParcelaPreguntaAntes() {
         VentanaPrueba prueba;
         auto& conjunto = prueba.ventana().conjunto();
-        conjunto.NumParcelas = 3;
-        conjunto.ampliarConjunto();
-        conjunto.ParcelaActual = 2;
+        conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(2));
+        conjunto.ponerParcelaActual(2);
         conjunto.actual().puntos = rectanguloDe12345();
         prueba.ventana().rellenarListaParcelas();
         auto* eliminar = prueba.control<QPushButton>("EliminarParcela");
@@ -195,7 +193,7 @@ private slots:
         dialogos.respuestas.push_back(Respuesta::Aceptar);
         QTest::mouseClick(eliminar, Qt::LeftButton);
         QVERIFY(conjunto.actual().puntos.empty());
-        QCOMPARE(conjunto.NumParcelas, std::int16_t{3});
+        QCOMPARE(conjunto.numParcelas(), std::int16_t{3});
         QCOMPARE(prueba.control<QComboBox>("ComboParcelas")->itemText(1),
                  QStringLiteral("ELIMINADA"));
         QCOMPARE(prueba.control<QLineEdit>("TextRefCatastral")->text(),

@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(dialogos.mensajes.size(), std::size_t{2});
         QCOMPARE(dialogos.mensajes[1].titulo, QStringLiteral("¡Aviso de Trazalia!"));
         const auto& cargado = prueba.ventana().conjunto();
-        QCOMPARE(cargado.NumParcelas, guardado.NumParcelas);
-        for (int i = 1; i <= guardado.NumParcelas; ++i) {
+        QCOMPARE(cargado.numParcelas(), guardado.numParcelas());
+        for (int i = 1; i <= guardado.numParcelas(); ++i) {
             QVERIFY(cargado.parcela(i).puntos == guardado.parcela(i).puntos);
             QCOMPARE(cargado.parcela(i).identificativo, guardado.parcela(i).identificativo);
         }

@@ -288,9 +288,8 @@ private slots:
         QFETCH(QString, identificativo);
         QFETCH(QString, etiqueta);
         Prueba prueba;
-        prueba.conjunto.NumParcelas = 3;
-        prueba.conjunto.ampliarConjunto();
-        prueba.conjunto.ParcelaActual = 3;
+        prueba.conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(2));
+        prueba.conjunto.ponerParcelaActual(3);
         auto& parcela = prueba.parcela();
         parcela.puntos = puntos(4);
         parcela.esRefCatastral = esRef;
@@ -442,27 +441,18 @@ private slots:
     void nuevoDibujoConservaElPuntoCortado() {
         trazalia::EstadoSeleccion estado;
         QCOMPARE(estado.filaResaltada, std::int16_t{1});
-        estado.modoBloque = true;
+        estado.fase = trazalia::FaseSeleccion::BloqueElegido;
+        estado.inicio = 3;
         estado.bufferBloque = puntos(2);
-        estado.tamanoBloque = 2;
-        estado.inicioInversion = 4;
-        estado.inicioRango = 3;
-        estado.finRango = 5;
-        estado.rangoPendiente = true;
+        estado.retenido = trazalia::Retenido::Punto;
         estado.bufferPunto = {"7", 1, 2};
-        estado.corteHecho = true;
-        estado.copiaHecha = true;
         estado.empezarDibujo();
-        QVERIFY(!estado.modoBloque);
+        QVERIFY(estado.fase == trazalia::FaseSeleccion::Libre);
         QVERIFY(estado.bufferBloque.empty());
-        QCOMPARE(estado.tamanoBloque, std::int16_t{0});
-        QCOMPARE(estado.inicioInversion, std::int16_t{0});
-        QCOMPARE(estado.inicioRango, std::int16_t{0});
-        QCOMPARE(estado.finRango, std::int16_t{0});
-        QVERIFY(!estado.rangoPendiente);
+        QCOMPARE(estado.tamanoBloque(), 0);
+        QCOMPARE(estado.inicio, std::int16_t{0});
         QCOMPARE(estado.bufferPunto, (Punto{"7", 1, 2}));
-        QVERIFY(estado.corteHecho);
-        QVERIFY(estado.copiaHecha);
+        QVERIFY(estado.retenido == trazalia::Retenido::Punto);
     }
 };
 

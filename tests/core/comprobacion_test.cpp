@@ -68,11 +68,10 @@ std::vector<std::string> textos(const std::vector<Esperado>& esperados) {
 std::vector<Hallazgo> comprobar(const std::vector<Parcela>& parcelas, int decimales,
                                 bool general = false) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = static_cast<std::int16_t>(parcelas.size());
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(parcelas.size() - 1));
     for (std::size_t i = 0; i < parcelas.size(); ++i)
         conjunto.parcela(static_cast<int>(i + 1)) = parcelas[i];
-    conjunto.ParcelaActual = 1;
+    conjunto.ponerParcelaActual(1);
     return comprobarDocumento(conjunto, {decimales, general, "ETRS89 HUSO 30"});
 }
 
@@ -221,7 +220,7 @@ TEST(Comprobacion, LasParcelasDeLasFixturesNoTienenErrores) {
             continue;
         const prueba::Json fixture = prueba::leerEsperado(esperado);
         if (const prueba::Json* islas = fixture.buscar("islands_import")) {
-            conjunto.ParcelaActual = static_cast<std::int16_t>((*islas)["target_parcel"].numero);
+            conjunto.ponerParcelaActual((*islas)["target_parcel"].numero);
             leerDxfIslas(conjunto, dibujo);
         }
         for (int d : {2, 3}) {

@@ -8,8 +8,7 @@ namespace {
 
 ConjuntoParcelas conjuntoDe(int parcelas) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = static_cast<std::int16_t>(parcelas);
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<Parcela>(parcelas - 1));
     for (int i = 1; i <= parcelas; ++i)
         conjunto.parcela(i).puntos = {{"1", 1, 1}, {"2", 2, 1}, {"3", 2, 2}};
     return conjunto;
@@ -19,8 +18,8 @@ ConjuntoParcelas conjuntoDe(int parcelas) {
 
 TEST(ConjuntoParcelas, StartsWithOneEmptyParcelNamedByCadastralReference) {
     ConjuntoParcelas conjunto;
-    EXPECT_EQ(conjunto.NumParcelas, 1);
-    EXPECT_EQ(conjunto.ParcelaActual, 1);
+    EXPECT_EQ(conjunto.numParcelas(), 1);
+    EXPECT_EQ(conjunto.parcelaActual(), 1);
     EXPECT_EQ(conjunto.NumDecimales, 0);
     EXPECT_TRUE(conjunto.actual().puntos.empty());
     EXPECT_TRUE(conjunto.actual().esRefCatastral);
@@ -28,12 +27,12 @@ TEST(ConjuntoParcelas, StartsWithOneEmptyParcelNamedByCadastralReference) {
 
 TEST(ConjuntoParcelas, EmptyingLeavesOneBlankParcelNamedByIdentifier) {
     ConjuntoParcelas conjunto = conjuntoDe(3);
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     conjunto.modoMezcla = true;
     conjunto.superficiesIslas[1] = 5;
     conjunto.vaciarConjunto();
-    EXPECT_EQ(conjunto.NumParcelas, 1);
-    EXPECT_EQ(conjunto.ParcelaActual, 1);
+    EXPECT_EQ(conjunto.numParcelas(), 1);
+    EXPECT_EQ(conjunto.parcelaActual(), 1);
     EXPECT_EQ(conjunto.actual(), Parcela{});
     EXPECT_FALSE(conjunto.modoMezcla);
     EXPECT_EQ(conjunto.superficiesIslas[1], 0);
@@ -43,10 +42,42 @@ TEST(ConjuntoParcelas, EmptyingLeavesOneBlankParcelNamedByIdentifier) {
 TEST(ConjuntoParcelas, GrowingKeepsExistingParcelsAndAddsBlankOnes) {
     ConjuntoParcelas conjunto = conjuntoDe(2);
     conjunto.parcela(2).refCatastral = "9872023VH5797S";
-    conjunto.NumParcelas = 4;
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(3, std::vector<Parcela>(2));
     EXPECT_EQ(conjunto.parcela(2).refCatastral, "9872023VH5797S");
     EXPECT_EQ(conjunto.parcela(4), Parcela{});
+}
+
+TEST(ConjuntoParcelas, PlacedParcelsReplaceTheLaterOnesAndTheCurrentStaysInTheSet) {
+    ConjuntoParcelas conjunto = conjuntoDe(4);
+    conjunto.parcela(1).refCatastral = "PRIMERA";
+    conjunto.ponerParcelaActual(4);
+    Parcela nueva;
+    nueva.refCatastral = "NUEVA";
+    conjunto.colocarParcelas(2, {nueva});
+    EXPECT_EQ(conjunto.numParcelas(), 2);
+    EXPECT_EQ(conjunto.parcelaActual(), 2);
+    EXPECT_EQ(conjunto.parcela(1).refCatastral, "PRIMERA");
+    EXPECT_EQ(conjunto.parcela(2).refCatastral, "NUEVA");
+
+    conjunto.colocarParcelas(1, {});
+    EXPECT_EQ(conjunto.numParcelas(), 1);
+    EXPECT_EQ(conjunto.actual(), Parcela{});
+}
+
+TEST(ConjuntoParcelas, TheCurrentParcelIsAlwaysOneOfTheSet) {
+    struct Caso {
+        int pedida;
+        int actual;
+    };
+    for (const Caso caso : {Caso{-3, 1}, Caso{0, 1}, Caso{1, 1}, Caso{3, 3}, Caso{4, 3}}) {
+        ConjuntoParcelas conjunto = conjuntoDe(3);
+        conjunto.ponerParcelaActual(caso.pedida);
+        EXPECT_EQ(conjunto.parcelaActual(), caso.actual) << caso.pedida;
+    }
+    ConjuntoParcelas conjunto = conjuntoDe(3);
+    conjunto.ponerParcelaActual(3);
+    conjunto.quitarParcela(3);
+    EXPECT_EQ(conjunto.parcelaActual(), 2);
 }
 
 TEST(ConjuntoParcelas, LabelFollowsTheParcelsOwnNamingChoice) {
@@ -71,7 +102,7 @@ TEST(ConjuntoParcelas, SelectionClampsStampsSystemAndDropsDeclaredArea) {
         ConjuntoParcelas conjunto = conjuntoDe(3);
         conjunto.parcela(caso.actual).superficieFijada = 1234.5f;
         conjunto.seleccionarParcela(caso.posicion, "ETRS89 HUSO 29");
-        EXPECT_EQ(conjunto.ParcelaActual, caso.actual) << caso.posicion;
+        EXPECT_EQ(conjunto.parcelaActual(), caso.actual) << caso.posicion;
         EXPECT_EQ(conjunto.actual().sistemaReferencia, "ETRS89 HUSO 29");
         EXPECT_EQ(conjunto.actual().superficieFijada, 0);
     }
@@ -86,7 +117,7 @@ TEST(ConjuntoParcelas, DeletingTheOnlyParcelDoesNothing) {
 
 TEST(ConjuntoParcelas, DeletingBlanksTheSlotInPlaceAndKeepsRecintosAndSystem) {
     ConjuntoParcelas conjunto = conjuntoDe(3);
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     Parcela& p = conjunto.actual();
     p.islas = {{1, 3, "ISLA"}};
     p.puntosIslas = p.puntos;
@@ -102,7 +133,7 @@ TEST(ConjuntoParcelas, DeletingBlanksTheSlotInPlaceAndKeepsRecintosAndSystem) {
 
     ASSERT_TRUE(conjunto.eliminarParcela());
 
-    EXPECT_EQ(conjunto.NumParcelas, 3);
+    EXPECT_EQ(conjunto.numParcelas(), 3);
     EXPECT_TRUE(p.puntos.empty());
     EXPECT_TRUE(p.islas.empty());
     EXPECT_EQ(p.refCatastral, "ELIMINADA");

@@ -27,8 +27,8 @@ Aviso informacion(std::string texto) {
 
 std::vector<double> superficies(ConjuntoParcelas& conjunto) {
     std::vector<double> areas;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
-        conjunto.ParcelaActual = static_cast<std::int16_t>(i);
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
+        conjunto.ponerParcelaActual(i);
         EXPECT_EQ(calcularSuperficie(conjunto, false), ResultadoSuperficie::Calculada);
         areas.push_back(conjunto.actual().superficie);
     }
@@ -100,8 +100,8 @@ TEST(DibujosReales, SeLeenLasParcelasQueMuestraElDibujo) {
             leerDxfParcelas(conjunto, REALES / caso.fichero, false, caso.capa);
         EXPECT_TRUE(resultado.leido);
         EXPECT_EQ(prueba::textos(resultado.avisos), prueba::textos(caso.avisos));
-        ASSERT_EQ(static_cast<std::size_t>(conjunto.NumParcelas), caso.islas.size());
-        for (int i = 1; i <= conjunto.NumParcelas; ++i)
+        ASSERT_EQ(static_cast<std::size_t>(conjunto.numParcelas()), caso.islas.size());
+        for (int i = 1; i <= conjunto.numParcelas(); ++i)
             EXPECT_EQ(conjunto.parcela(i).islas.size(),
                       caso.islas[static_cast<std::size_t>(i - 1)]);
         compararAreas(superficies(conjunto), areasSegunEzdxf(caso.fichero));
@@ -136,7 +136,7 @@ TEST(DibujosReales, LoQueNoSePuedeLeerSeRechazaDiciendoQueHacer) {
             leerDxfParcelas(conjunto, REALES / caso.fichero, true);
         EXPECT_FALSE(resultado.leido);
         EXPECT_EQ(prueba::textos(resultado.avisos), std::vector{caso.aviso});
-        EXPECT_EQ(conjunto.NumParcelas, 1);
+        EXPECT_EQ(conjunto.numParcelas(), 1);
         EXPECT_EQ(conjunto.parcela(1), antes);
     }
 }
@@ -205,7 +205,7 @@ TEST(DibujosReales, LosDibujosCompartidosQueAhoraSeLeenEntero) {
         EXPECT_TRUE(resultado.leido);
         EXPECT_EQ(prueba::textos(resultado.avisos), prueba::textos(caso.avisos));
         std::vector<std::size_t> puntos;
-        for (int i = 1; i <= conjunto.NumParcelas; ++i)
+        for (int i = 1; i <= conjunto.numParcelas(); ++i)
             puntos.push_back(conjunto.parcela(i).puntos.size());
         EXPECT_EQ(puntos, caso.puntos);
     }

@@ -258,8 +258,8 @@ void esperarLecturaPropia(const fs::path& fichero,
     const ResultadoParcelasDxf parcelas = leerDxfParcelas(leido, fichero, false);
     EXPECT_TRUE(parcelas.leido);
     EXPECT_TRUE(parcelas.avisos.empty());
-    ASSERT_EQ(leido.NumParcelas, static_cast<int>(exteriores.size()));
-    for (int p = 1; p <= leido.NumParcelas; ++p) {
+    ASSERT_EQ(leido.numParcelas(), static_cast<int>(exteriores.size()));
+    for (int p = 1; p <= leido.numParcelas(); ++p) {
         EXPECT_EQ(leido.parcela(p).puntos, dibujados(exteriores[static_cast<std::size_t>(p - 1)]))
             << "parcel " << p;
     }
@@ -297,8 +297,8 @@ protected:
 TEST_F(DxfEscrituraExterna, EveryParcelIslandAndPointOfTheWholeDrawing) {
     const ConjuntoParcelas conjunto = documento();
     const fs::path fichero = escrito(dxfTodas(conjunto, destino_));
-    const auto exteriores = anillosExteriores(conjunto, 1, conjunto.NumParcelas);
-    const auto interiores = islas(conjunto, 1, conjunto.NumParcelas);
+    const auto exteriores = anillosExteriores(conjunto, 1, conjunto.numParcelas());
+    const auto interiores = islas(conjunto, 1, conjunto.numParcelas());
 
     const LecturaEzdxf ezdxf = leerConEzdxf(fichero);
     EXPECT_EQ(ezdxf.auditoria, "errores 0 arreglos 0");

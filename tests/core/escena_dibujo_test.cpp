@@ -34,8 +34,7 @@ std::vector<Punto> anillo(std::size_t n, double x0 = 440000, double y0 = 4470000
 
 ConjuntoParcelas conjuntoDe(std::vector<std::vector<Punto>> exteriores) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = static_cast<std::int16_t>(exteriores.size());
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(exteriores.size() - 1));
     for (std::size_t p = 0; p < exteriores.size(); ++p)
         conjunto.parcela(int(p) + 1).puntos = exteriores[p];
     return conjunto;
@@ -66,18 +65,9 @@ TEST(EscenaActual, DosPuntosDanUnSegmentoIdaYVuelta) {
     EXPECT_EQ(escena.pasos, (std::vector<PasoDibujo>{verde(0, 0, 1), marcas(0)}));
 }
 
-TEST(EscenaActual, ParcelaActualFueraDelConjuntoNoDibujaNada) {
-    ConjuntoParcelas conjunto = conjuntoDe({anillo(4)});
-    for (std::int16_t actual : {0, 2}) {
-        conjunto.ParcelaActual = actual;
-        EXPECT_TRUE(componer(conjunto, false).vacia()) << actual;
-        EXPECT_TRUE(componer(conjunto, true).vacia()) << actual;
-    }
-}
-
 TEST(EscenaActual, SoloLaParcelaActualConRecintosEIslas) {
     ConjuntoParcelas conjunto = conjuntoDe({anillo(3, 100, 100), anillo(4, 0, 0)});
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     Parcela& parcela = conjunto.actual();
     parcela.superficie = 1234;
     parcela.tieneRecintos = VERDADERO;

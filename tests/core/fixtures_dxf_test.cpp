@@ -47,7 +47,7 @@ void compararSuperficie(const Json& esperada, ConjuntoParcelas& conjunto) {
 void compararParcelas(const Json& esperado, ConjuntoParcelas& conjunto) {
     for (const Json& parcela : esperado["parcels"].lista) {
         SCOPED_TRACE("parcela " + std::to_string(numeroDe(parcela["index"])));
-        conjunto.ParcelaActual = static_cast<std::int16_t>(numeroDe(parcela["index"]));
+        conjunto.ponerParcelaActual(numeroDe(parcela["index"]));
         prueba::compararAnillo(parcela, conjunto.actual().puntos);
         compararSuperficie(parcela["area"], conjunto);
     }
@@ -60,13 +60,13 @@ void compararImportacion(const Json& fixture, ConjuntoParcelas& conjunto) {
     const ResultadoParcelasDxf resultado = leerDxfParcelas(conjunto, dibujoDe(fixture), false);
     ASSERT_TRUE(resultado.leido);
     EXPECT_EQ(prueba::textos(resultado.avisos), prueba::textos(esperado["messages"]));
-    EXPECT_EQ(conjunto.NumParcelas, numeroDe(esperado["num_parcelas"]));
-    EXPECT_EQ(conjunto.ParcelaActual, numeroDe(esperado["parcela_actual"]));
+    EXPECT_EQ(conjunto.numParcelas(), numeroDe(esperado["num_parcelas"]));
+    EXPECT_EQ(conjunto.parcelaActual(), numeroDe(esperado["parcela_actual"]));
     EXPECT_EQ(resultado.dibujarTodo, esperado["dibujar_todo_ticked"].booleano);
-    ASSERT_EQ(esperado["parcels"].lista.size(), static_cast<std::size_t>(conjunto.NumParcelas));
-    const int actual = conjunto.ParcelaActual;
+    ASSERT_EQ(esperado["parcels"].lista.size(), static_cast<std::size_t>(conjunto.numParcelas()));
+    const int actual = conjunto.parcelaActual();
     compararParcelas(esperado, conjunto);
-    conjunto.ParcelaActual = static_cast<std::int16_t>(actual);
+    conjunto.ponerParcelaActual(actual);
 }
 
 using Coordenadas = std::vector<std::vector<std::string>>;
@@ -83,7 +83,7 @@ Coordenadas coordenadasDe(const std::vector<Punto>& puntos, const Isla& isla) {
 // Importar Islas with the same drawing into the parcel the expectation names.
 void compararIslas(const Json& fixture, ConjuntoParcelas& conjunto) {
     const Json& esperado = fixture["islands_import"];
-    conjunto.ParcelaActual = static_cast<std::int16_t>(numeroDe(esperado["target_parcel"]));
+    conjunto.ponerParcelaActual(numeroDe(esperado["target_parcel"]));
     const ResultadoLectura resultado = leerDxfIslas(conjunto, dibujoDe(fixture));
     ASSERT_TRUE(resultado.leido);
     EXPECT_TRUE(resultado.avisos.empty());

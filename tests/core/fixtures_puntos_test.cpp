@@ -45,8 +45,8 @@ void compararImportacion(const Json& fixture) {
     ConjuntoParcelas conjunto;
     const ResultadoLectura resultado = importarDibujo(conjunto, fichero, fixture["layout"].texto);
     compararMensajes(resultado, fixture, fichero);
-    EXPECT_EQ(conjunto.NumParcelas, esperado["num_parcelas"].numero);
-    EXPECT_EQ(conjunto.ParcelaActual, esperado["parcela_actual"].numero);
+    EXPECT_EQ(conjunto.numParcelas(), esperado["num_parcelas"].numero);
+    EXPECT_EQ(conjunto.parcelaActual(), esperado["parcela_actual"].numero);
     ASSERT_EQ(esperado["parcels"].lista.size(), 1u);
     const Json parcela = prueba::parcelaEsperada(fixture);
     compararAnillo(parcela, conjunto.parcela(static_cast<int>(parcela["index"].numero)).puntos);
@@ -62,7 +62,7 @@ void compararIslas(const Json& fixture) {
         << orden;
     ConjuntoParcelas conjunto;
     ASSERT_TRUE(importarDibujo(conjunto, parcela[1], parcela[2]).leido);
-    conjunto.ParcelaActual = static_cast<std::int16_t>(esperado["target_parcel"].numero);
+    conjunto.ponerParcelaActual(esperado["target_parcel"].numero);
     const std::string fichero = std::filesystem::path(fixture["file"].texto).filename();
     const ResultadoLectura resultado =
         leerPuntosTexto(conjunto, CARPETA / fichero, {fixture["layout"].texto}, ModoLectura::Isla);

@@ -11,8 +11,7 @@ namespace {
 // Parcels named A, B, C... by reference, each with points numbered after it ("A1", "A2").
 ConjuntoParcelas conjuntoDe(int parcelas, int puntos = 3) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = static_cast<std::int16_t>(parcelas);
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(parcelas - 1));
     for (int i = 1; i <= parcelas; ++i) {
         Parcela& parcela = conjunto.parcela(i);
         const std::string nombre(1, char('A' + i - 1));
@@ -28,7 +27,7 @@ ConjuntoParcelas conjuntoDe(int parcelas, int puntos = 3) {
 
 std::string nombres(const ConjuntoParcelas& conjunto) {
     std::string texto;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto.numParcelas(); ++i)
         texto += conjunto.parcela(i).refCatastral;
     return texto;
 }
@@ -50,13 +49,13 @@ TEST(Fusion, LaParcelaUnoTomaLaTerceraComoRecinto) {
 
 TEST(Fusion, LaQueAbsorbePasaASerLaPrimeraYLaPrimeraOcupaSuLugar) {
     ConjuntoParcelas conjunto = conjuntoDe(4);
-    conjunto.ParcelaActual = 4;
+    conjunto.ponerParcelaActual(4);
     ASSERT_TRUE(fusionarParcelas(conjunto, 3, 4).fusionada);
     EXPECT_EQ(nombres(conjunto), "CBA");
     EXPECT_EQ(conjunto.parcela(3), conjuntoDe(4).parcela(1)); // islands and all
     EXPECT_EQ(conjunto.parcela(1).recintos.at(0).puntos, conjuntoDe(4).parcela(4).puntos);
     EXPECT_EQ(conjunto.parcela(1).islas, conjuntoDe(4).parcela(3).islas);
-    EXPECT_LE(conjunto.ParcelaActual, conjunto.NumParcelas);
+    EXPECT_LE(conjunto.parcelaActual(), conjunto.numParcelas());
 }
 
 TEST(Fusion, DosVecesDanDosRecintosEnOrden) {
@@ -99,12 +98,12 @@ TEST(Fusion, RechazaLoQueNoCabeEnUnRecinto) {
     llena.parcela(1).recintos.resize(MAX_RECINTOS);
     EXPECT_EQ(fusionarParcelas(llena, 1, 2).mensaje,
               "La parcela 1 ya tiene 10 recintos, el máximo que admite");
-    EXPECT_EQ(llena.NumParcelas, 2);
+    EXPECT_EQ(llena.numParcelas(), 2);
 
     ConjuntoParcelas grande = conjuntoDe(2, MAX_PUNTOS_RECINTO + 1);
     EXPECT_EQ(fusionarParcelas(grande, 1, 2).mensaje,
               "La parcela 2 tiene más de 2000 puntos, el máximo de un recinto");
-    EXPECT_EQ(grande.NumParcelas, 2);
+    EXPECT_EQ(grande.numParcelas(), 2);
     ConjuntoParcelas justa = conjuntoDe(2, MAX_PUNTOS_RECINTO);
     EXPECT_TRUE(fusionarParcelas(justa, 1, 2).fusionada);
 }

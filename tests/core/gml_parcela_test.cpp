@@ -368,7 +368,7 @@ TEST(GmlParcela, ParcelWithoutPointsIsRefused) {
     const std::string mensaje = "Es necesario cargar un fichero de Puntos o Dxf";
     EXPECT_EQ(gmlParcelaIndividual(conjunto, "ETRS89 HUSO 30", {}, MARCA).rechazo, mensaje);
     EXPECT_EQ(gmlParcelasGeneral(conjunto, {}, MARCA).rechazo, mensaje);
-    conjunto.ParcelaActual = 1;
+    conjunto.ponerParcelaActual(1);
     EXPECT_EQ(gmlParcelaIndividual(conjunto, "ETRS89 HUSO 30", {}, MARCA).rechazo, "");
 }
 
@@ -431,7 +431,7 @@ TEST(GmlParcelasGeneral, WritesEveryParcelInOrderWithItsOwnSystem) {
                                      R"(numberReturned="3">)"));
 }
 
-TEST(GmlParcelasGeneral, ComputesEveryAreaAnewAndLeavesTheCurrentParcelAsItWas) {
+TEST(GmlParcelasGeneral, ComputesEveryAreaAnewAndOnlyReadsTheDocument) {
     Parcela conIsla = parcelaLocal("B", rectangulo(0, 0, 30, 30));
     anadirIsla(conIsla, rectangulo(5, 5, 5, 4));
     // 10.005 is 10.00 with 2 decimals (halves to even) and stays 10.005 with 3.
@@ -454,10 +454,9 @@ TEST(GmlParcelasGeneral, ComputesEveryAreaAnewAndLeavesTheCurrentParcelAsItWas) 
             areas.push_back(linea.substr(inicio, linea.find('<', inicio) - inicio));
         }
         EXPECT_EQ(areas, caso.areas) << caso.decimales << " decimals";
-        EXPECT_EQ(conjunto.ParcelaActual, 2);
-        EXPECT_DOUBLE_EQ(conjunto.parcela(1).superficie, 200);
-        EXPECT_DOUBLE_EQ(std::abs(conjunto.superficiesIslas[1]), 20); // parcel 2's island
-        EXPECT_EQ(conjunto.superficiesIslas[2], 0);
+        EXPECT_EQ(conjunto.parcelaActual(), 2);
+        EXPECT_EQ(conjunto.parcela(1).superficie, 0);
+        EXPECT_EQ(conjunto.superficiesIslas[1], 7);
     }
 }
 

@@ -145,13 +145,13 @@ protected:
     static std::vector<double> areasDelPrograma(ConjuntoParcelas& conjunto, bool general,
                                                 const OpcionesGml& opciones) {
         std::vector<double> areas;
-        const int actual = conjunto.ParcelaActual;
-        for (int i = general ? 1 : actual; i <= (general ? conjunto.NumParcelas : actual); ++i) {
-            conjunto.ParcelaActual = static_cast<std::int16_t>(i);
+        const int actual = conjunto.parcelaActual();
+        for (int i = general ? 1 : actual; i <= (general ? conjunto.numParcelas() : actual); ++i) {
+            conjunto.ponerParcelaActual(i);
             calcularSuperficie(conjunto, opciones.decimales == 2);
             areas.push_back(conjunto.parcela(i).superficie);
         }
-        conjunto.ParcelaActual = static_cast<std::int16_t>(actual);
+        conjunto.ponerParcelaActual(actual);
         calcularSuperficie(conjunto, opciones.decimales == 2);
         return areas;
     }
@@ -216,12 +216,12 @@ TEST_F(GmlParcelaValidacion, WfsEnvelopeIsValidButNotForTheCadastresUploadServic
 
 TEST_F(GmlParcelaValidacion, EveryCharacterTheKeyCheckLetsThroughMakesAValidFile) {
     ConjuntoParcelas conjunto = unaParcelaPorCaracter(true);
-    ASSERT_GT(conjunto.NumParcelas, 100);
+    ASSERT_GT(conjunto.numParcelas(), 100);
     ASSERT_EQ(comprobarClavesGml(conjunto, true), std::nullopt);
     const fs::path fichero =
         escribir("caracteres-admitidos", gmlParcelasGeneral(conjunto, OpcionesGml{}, MARCA));
     esperarValido(fichero);
-    EXPECT_EQ(areasSegunGdal(fichero).size(), static_cast<std::size_t>(conjunto.NumParcelas));
+    EXPECT_EQ(areasSegunGdal(fichero).size(), static_cast<std::size_t>(conjunto.numParcelas()));
 }
 
 // The check must not refuse what XML would take: every printable Windows-1252 character it
@@ -230,13 +230,13 @@ TEST_F(GmlParcelaValidacion, EveryCharacterTheKeyCheckLetsThroughMakesAValidFile
 TEST_F(GmlParcelaValidacion, EveryPrintableCharacterTheKeyCheckRefusesMakesTheIdsInvalid) {
     ConjuntoParcelas rechazados = unaParcelaPorCaracter(false);
     ConjuntoParcelas conjunto = rechazados;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         char marcador[8];
         std::snprintf(marcador, sizeof marcador, "Q%03d", i);
         conjunto.parcela(i).identificativo = marcador;
     }
     std::string texto = gmlParcelasGeneral(conjunto, OpcionesGml{}, MARCA).texto;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         char marcador[8];
         std::snprintf(marcador, sizeof marcador, "Q%03d", i);
         const std::string clave = escaparXml(rechazados.parcela(i).identificativo);
@@ -256,6 +256,6 @@ TEST_F(GmlParcelaValidacion, EveryPrintableCharacterTheKeyCheckRefusesMakesTheId
         idsInvalidos += linea.starts_with("    line ") &&
                         linea.ends_with("is not a valid value of the atomic type 'xs:ID'.");
     }
-    EXPECT_EQ(idsInvalidos, 3u * static_cast<std::size_t>(conjunto.NumParcelas))
+    EXPECT_EQ(idsInvalidos, 3u * static_cast<std::size_t>(conjunto.numParcelas()))
         << validacion.salida;
 }

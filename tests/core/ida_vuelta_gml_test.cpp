@@ -114,9 +114,9 @@ TEST_P(IdaVueltaParcelas, ElFicheroEscritoSeLeeComoElDocumento) {
     ASSERT_EQ(gml.rechazo, "");
 
     const ConjuntoParcelas leido = leerTexto(gml.texto);
-    const int cuantas = caso.general ? escrito.NumParcelas : 1;
-    ASSERT_EQ(leido.NumParcelas, cuantas);
-    EXPECT_EQ(leido.ParcelaActual, cuantas);
+    const int cuantas = caso.general ? escrito.numParcelas() : 1;
+    ASSERT_EQ(leido.numParcelas(), cuantas);
+    EXPECT_EQ(leido.parcelaActual(), cuantas);
     for (int i = 1; i <= cuantas; ++i) {
         SCOPED_TRACE("parcela " + std::to_string(i));
         const Parcela& original = escrito.parcela(i);
@@ -185,7 +185,7 @@ TEST_P(IdaVueltaEdificio, ElFicheroEscritoSeLeeComoElEdificio) {
     ASSERT_EQ(gml.rechazo, "");
 
     const ConjuntoParcelas leido = leerTexto(gml.texto);
-    ASSERT_EQ(leido.NumParcelas, 1);
+    ASSERT_EQ(leido.numParcelas(), 1);
     esperarIgual(leido.parcela(1), leidaEsperada(parcela, 3, "ETRS89 HUSO 30"));
 }
 

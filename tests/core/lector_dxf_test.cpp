@@ -39,14 +39,14 @@ ResultadoParcelasDxf leerNuevo(ConjuntoParcelas& conjunto, std::string_view dxf)
 
 std::vector<std::size_t> cantidades(const ConjuntoParcelas& conjunto) {
     std::vector<std::size_t> resultado;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto.numParcelas(); ++i)
         resultado.push_back(conjunto.parcela(i).puntos.size());
     return resultado;
 }
 
 std::vector<Parcela> parcelas(const ConjuntoParcelas& conjunto) {
     std::vector<Parcela> resultado;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto.numParcelas(); ++i)
         resultado.push_back(conjunto.parcela(i));
     return resultado;
 }
@@ -79,8 +79,8 @@ TEST(LectorDxf, UnaPolilineaEsUnaParcelaCerradaOConSuPrimerVerticeRepetido) {
             EXPECT_TRUE(resultado.leido);
             EXPECT_TRUE(resultado.avisos.empty());
             EXPECT_EQ(resultado.dibujarTodo, false);
-            EXPECT_EQ(conjunto.NumParcelas, 1);
-            EXPECT_EQ(conjunto.ParcelaActual, 1);
+            EXPECT_EQ(conjunto.numParcelas(), 1);
+            EXPECT_EQ(conjunto.parcelaActual(), 1);
             EXPECT_EQ(conjunto.actual().puntos, puntosDe(cuadro)) << entidad;
         }
     }
@@ -93,8 +93,8 @@ TEST(LectorDxf, VariasParcelasEnOrdenYLaUltimaQuedaActual) {
                                    polilineaR12("parcela", cuadrado(438100, 4462000)) +
                                    lwpolilinea("Parcela", cuadrado(438200, 4462000))));
     EXPECT_EQ(resultado.dibujarTodo, true);
-    EXPECT_EQ(conjunto.NumParcelas, 3);
-    EXPECT_EQ(conjunto.ParcelaActual, 3);
+    EXPECT_EQ(conjunto.numParcelas(), 3);
+    EXPECT_EQ(conjunto.parcelaActual(), 3);
     EXPECT_EQ(conjunto.parcela(2).puntos, puntosDe(cuadrado(438100, 4462000)));
     EXPECT_EQ(conjunto.parcela(3).puntos, puntosDe(cuadrado(438200, 4462000)));
 }
@@ -246,7 +246,7 @@ TEST(LectorDxf, UnaLineaSueltaNoEsParcelaYSeDice) {
         const ResultadoParcelasDxf resultado = leerNuevo(conjunto, dibujo(caso.entidades));
         EXPECT_EQ(resultado.avisos, std::vector{abierta});
         EXPECT_EQ(cantidades(conjunto), caso.cantidades);
-        EXPECT_EQ(conjunto.ParcelaActual, conjunto.NumParcelas);
+        EXPECT_EQ(conjunto.parcelaActual(), conjunto.numParcelas());
     }
 }
 
@@ -342,8 +342,8 @@ TEST(LectorDxf, ElLimiteDeTrescientasParcelas) {
         ConjuntoParcelas conjunto;
         const ResultadoParcelasDxf resultado = leerNuevo(conjunto, dibujo(caso.entidades));
         EXPECT_EQ(resultado.avisos, caso.avisos);
-        EXPECT_EQ(conjunto.NumParcelas, MAX_PARCELAS);
-        EXPECT_EQ(conjunto.ParcelaActual, MAX_PARCELAS);
+        EXPECT_EQ(conjunto.numParcelas(), MAX_PARCELAS);
+        EXPECT_EQ(conjunto.parcelaActual(), MAX_PARCELAS);
         EXPECT_EQ(conjunto.actual().puntos, puntosDe(cuadrado(438000 + 20 * 299, 4462000)));
         EXPECT_EQ(calcularSuperficie(conjunto, false), ResultadoSuperficie::Calculada);
     }
@@ -351,7 +351,7 @@ TEST(LectorDxf, ElLimiteDeTrescientasParcelas) {
 
 TEST(LectorDxf, AgregarAnadeTrasLaUltimaParcela) {
     ConjuntoParcelas conjunto = conjuntoDe(5);
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     const std::vector<Parcela> antes = parcelas(conjunto);
     const ResultadoParcelasDxf resultado =
         leerDxfParcelasDeContenido(conjunto,
@@ -360,8 +360,8 @@ TEST(LectorDxf, AgregarAnadeTrasLaUltimaParcela) {
                                    true);
     EXPECT_TRUE(resultado.avisos.empty());
     EXPECT_EQ(resultado.dibujarTodo, std::nullopt);
-    EXPECT_EQ(conjunto.NumParcelas, 7);
-    EXPECT_EQ(conjunto.ParcelaActual, 7);
+    EXPECT_EQ(conjunto.numParcelas(), 7);
+    EXPECT_EQ(conjunto.parcelaActual(), 7);
     const std::vector<Parcela> despues = parcelas(conjunto);
     EXPECT_EQ(std::vector(despues.begin(), despues.begin() + 5), antes);
     EXPECT_EQ(conjunto.parcela(6).puntos, puntosDe(cuadrado(439000, 4462000)));
@@ -377,7 +377,7 @@ TEST(LectorDxf, AgregarSinParcelasAvisaYDejaElConjunto) {
     EXPECT_FALSE(resultado.leido);
     EXPECT_EQ(resultado.capasConAnillos, (std::vector<CapaConAnillos>{{"Parcelas", 1}}));
     EXPECT_EQ(parcelas(conjunto), antes);
-    EXPECT_EQ(conjunto.ParcelaActual, 2);
+    EXPECT_EQ(conjunto.parcelaActual(), 2);
 }
 
 TEST(LectorDxf, AgregarConTrescientasParcelasAvisaDelLimite) {
@@ -385,7 +385,7 @@ TEST(LectorDxf, AgregarConTrescientasParcelasAvisaDelLimite) {
     const ResultadoParcelasDxf resultado = leerDxfParcelasDeContenido(
         conjunto, dibujo(lwpolilinea("Parcela", cuadrado(439000, 4462000))), true);
     EXPECT_EQ(resultado.avisos, std::vector{DEMASIADAS_PARCELAS});
-    EXPECT_EQ(conjunto.NumParcelas, MAX_PARCELAS);
+    EXPECT_EQ(conjunto.numParcelas(), MAX_PARCELAS);
 }
 
 // A last parcel of fewer than 3 points gives its place to the first one added; the parcels
@@ -397,7 +397,7 @@ TEST(LectorDxf, AgregarOcupaElHuecoDeUnaUltimaParcelaSinSuperficie) {
     leerDxfParcelasDeContenido(conjunto, dibujo(lwpolilinea("Parcela", cuadrado(439000, 4462000))),
                                true);
     EXPECT_EQ(conjunto.parcela(1), primera);
-    EXPECT_EQ(conjunto.NumParcelas, 2);
+    EXPECT_EQ(conjunto.numParcelas(), 2);
     EXPECT_EQ(conjunto.parcela(2).puntos, puntosDe(cuadrado(439000, 4462000)));
 }
 
@@ -412,7 +412,7 @@ TEST(LectorDxf, UnBloqueQueSeInsertaASiMismoTermina) {
         lineas({"  0", "INSERT", "  8", "Parcela", "  2", "a", " 10", "438000", " 20", "4462000"});
     ConjuntoParcelas conjunto;
     leerNuevo(conjunto, bloques + dibujo(insercion));
-    EXPECT_EQ(conjunto.NumParcelas, 8);
+    EXPECT_EQ(conjunto.numParcelas(), 8);
     EXPECT_EQ(conjunto.parcela(8).puntos.front(), (Punto{"1", 438007, 4462000}));
 }
 
@@ -446,7 +446,7 @@ protected:
 
 TEST_F(LectorDxfFichero, UnFicheroQueNoExisteNoCambiaNada) {
     ConjuntoParcelas conjunto = conjuntoDe(3);
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     const std::vector<Parcela> antes = parcelas(conjunto);
     const Aviso noExiste{AVISO_FICHERO_NO_EXISTE, TITULO_FICHERO_NO_EXISTE, Aviso::Tipo::Error};
     for (bool agregar : {false, true}) {
@@ -460,7 +460,7 @@ TEST_F(LectorDxfFichero, UnFicheroQueNoExisteNoCambiaNada) {
     EXPECT_FALSE(islas.leido);
     EXPECT_EQ(islas.avisos, std::vector{noExiste});
     EXPECT_EQ(parcelas(conjunto), antes);
-    EXPECT_EQ(conjunto.ParcelaActual, 2);
+    EXPECT_EQ(conjunto.parcelaActual(), 2);
 }
 
 TEST_F(LectorDxfFichero, UnaCarpetaNoSeLee) {

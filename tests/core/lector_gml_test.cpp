@@ -26,9 +26,9 @@ ConjuntoParcelas documentoPrevio() {
 }
 
 void esperarMismo(const ConjuntoParcelas& a, const ConjuntoParcelas& b) {
-    ASSERT_EQ(a.NumParcelas, b.NumParcelas);
-    EXPECT_EQ(a.ParcelaActual, b.ParcelaActual);
-    for (int i = 1; i <= a.NumParcelas; ++i)
+    ASSERT_EQ(a.numParcelas(), b.numParcelas());
+    EXPECT_EQ(a.parcelaActual(), b.parcelaActual());
+    for (int i = 1; i <= a.numParcelas(); ++i)
         EXPECT_TRUE(a.parcela(i) == b.parcela(i)) << "parcela " << i;
 }
 
@@ -52,10 +52,10 @@ TEST_P(FixturesGml, SeLeeCadaParcelaConSuNombreYSistema) {
     const ResultadoParcelasGml resultado =
         leerGmlParcelas(conjunto, FIXTURES / caso.fichero, false);
     ASSERT_TRUE(resultado.leido) << (resultado.avisos.empty() ? "" : resultado.avisos[0].texto);
-    ASSERT_EQ(conjunto.NumParcelas, static_cast<int>(caso.nombres.size()));
-    EXPECT_EQ(conjunto.ParcelaActual, conjunto.NumParcelas);
-    EXPECT_EQ(resultado.dibujarTodo, conjunto.NumParcelas > 1);
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    ASSERT_EQ(conjunto.numParcelas(), static_cast<int>(caso.nombres.size()));
+    EXPECT_EQ(conjunto.parcelaActual(), conjunto.numParcelas());
+    EXPECT_EQ(resultado.dibujarTodo, conjunto.numParcelas() > 1);
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         const Parcela& parcela = conjunto.parcela(i);
         SCOPED_TRACE("parcela " + std::to_string(i));
         EXPECT_EQ(parcela.esRefCatastral, caso.esRefCatastral);
@@ -268,8 +268,8 @@ TEST(LectorGml, AgregarPoneLasParcelasTrasLaUltima) {
         leerGmlParcelas(conjunto, FIXTURES / "wfs_manzana.gml", true);
     ASSERT_TRUE(resultado.leido);
     EXPECT_EQ(resultado.dibujarTodo, std::nullopt);
-    EXPECT_EQ(conjunto.NumParcelas, 5);
-    EXPECT_EQ(conjunto.ParcelaActual, 5);
+    EXPECT_EQ(conjunto.numParcelas(), 5);
+    EXPECT_EQ(conjunto.parcelaActual(), 5);
     EXPECT_TRUE(conjunto.parcela(2) == documentoPrevio().parcela(2));
     EXPECT_EQ(conjunto.parcela(3).refCatastral, "2938101VK4723H");
 }
@@ -329,7 +329,7 @@ TEST(Importacion, ElTipoGmlLeeParcelasYNoIslas) {
         leerParcelasFichero(conjunto, FIXTURES / "wfs_manzana.gml", TIPO_FICHERO_GML, {}, false);
     EXPECT_TRUE(parcelas.leido);
     EXPECT_EQ(parcelas.dibujarTodo, true);
-    EXPECT_EQ(conjunto.NumParcelas, 3);
+    EXPECT_EQ(conjunto.numParcelas(), 3);
     const Parcela antes = conjunto.actual();
     const ResultadoLecturaDxf islas =
         leerIslasFichero(conjunto, FIXTURES / "wfs_una_parcela.gml", TIPO_FICHERO_GML, {});

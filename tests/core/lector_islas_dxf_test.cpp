@@ -29,7 +29,7 @@ ConjuntoParcelas conjuntoConParcelas() {
                                dibujo(lwpolilinea("Parcela", cuadrado(438000, 4462000)) +
                                       lwpolilinea("Parcela", cuadrado(438100, 4462000))),
                                false);
-    conjunto.ParcelaActual = 1;
+    conjunto.ponerParcelaActual(1);
     return conjunto;
 }
 
@@ -62,13 +62,13 @@ TEST(LectorIslasDxf, CadaFormaDePolilineaEsUnaIsla) {
 
 TEST(LectorIslasDxf, LasIslasSonDeLaParcelaActualYSoloDeEsta) {
     ConjuntoParcelas conjunto = conjuntoConParcelas();
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     const Parcela primera = conjunto.parcela(1);
     const Puntos contorno = conjunto.parcela(2).puntos;
     leerDxfIslasDeContenido(conjunto, dibujo(lwpolilinea("Parcela", cuadrado(439000, 4462000)) +
                                              lwpolilinea("Isla", cuadrado(438102, 4462002))));
-    EXPECT_EQ(conjunto.ParcelaActual, 2);
-    EXPECT_EQ(conjunto.NumParcelas, 2);
+    EXPECT_EQ(conjunto.parcelaActual(), 2);
+    EXPECT_EQ(conjunto.numParcelas(), 2);
     EXPECT_EQ(conjunto.parcela(1), primera);
     EXPECT_EQ(conjunto.parcela(2).puntos, contorno);
     EXPECT_EQ(conjunto.parcela(2).islas, rangos({{1, 4}}));

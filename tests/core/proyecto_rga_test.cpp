@@ -58,8 +58,7 @@ TEST(ProyectoRgaDisposicion, OneParcelOfThreePointsAndNothingElse) {
 // it), a recinto without points, esPiscina 1 beside the booleans' -1, and letters beyond ASCII.
 TEST(ProyectoRgaDisposicion, EveryFieldInItsPlace) {
     ConjuntoParcelas conjunto = vacio();
-    conjunto.NumParcelas = 2;
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(1));
     Parcela& a = conjunto.parcela(1);
     a.esRefCatastral = true;
     a.puntos = {{"1", 1, 2}, {"2", 3, 4}};
@@ -120,7 +119,7 @@ TEST(ProyectoRgaIdaYVuelta, EveryKindOfContentComesBackIdentical) {
     const ConjuntoParcelas original = prueba::proyectoCompleto();
     const ConjuntoParcelas leido = idaYVuelta(original);
     prueba::esperarMismoContenido(leido, original);
-    EXPECT_EQ(leido.ParcelaActual, leido.NumParcelas);
+    EXPECT_EQ(leido.parcelaActual(), leido.numParcelas());
     EXPECT_EQ(leido.parcela(2).edificio.esPiscina, 1);
     EXPECT_TRUE(leido.parcela(3).esEdificio);
 }
@@ -135,7 +134,7 @@ TEST(ProyectoRgaIdaYVuelta, TheFixtureIsWhatTheWriterMakesAndLoadsBack) {
 TEST(ProyectoRgaIdaYVuelta, DrawingsReadFromRealFilesComeBackIdentical) {
     ConjuntoParcelas trescientas = vacio();
     leerDxfParcelas(trescientas, FIXTURES / "dxf/r2000_300_parcelas.dxf", false);
-    ASSERT_EQ(trescientas.NumParcelas, 300);
+    ASSERT_EQ(trescientas.numParcelas(), 300);
     prueba::esperarMismoContenido(idaYVuelta(trescientas), trescientas);
 
     ConjuntoParcelas conIslas = vacio();

@@ -128,8 +128,8 @@ TEST(RedondeoUnico, UnProyectoReabiertoEscribeLosMismosFicheros) {
         entidades += lwpolilinea("Parcela", {{x, y}, {"500000.00049", y}, {x, "4500000.0625"}});
     }
     ConjuntoParcelas conjunto = leerDibujo(dibujo(entidades));
-    ASSERT_EQ(conjunto.NumParcelas, static_cast<int>(std::size(CASOS)));
-    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+    ASSERT_EQ(conjunto.numParcelas(), static_cast<int>(std::size(CASOS)));
+    for (int i = 1; i <= conjunto.numParcelas(); ++i)
         conjunto.parcela(i).identificativo = "F" + std::to_string(i);
 
     const ProyectoCodificado proyecto = codificarProyecto(conjunto);

@@ -169,9 +169,8 @@ TEST(SeleccionPuntos, EnLaFilaTrasElUltimoSoloPegarYBajar) {
         (prueba.seleccion.*comando)();
         EXPECT_EQ(prueba.pantalla.mensajes, std::vector<std::string>{MENSAJE_FILA_SIN_PUNTO});
         EXPECT_EQ(prueba.numeros(), "1 2 3 4 5");
-        EXPECT_FALSE(prueba.estado.rangoPendiente || prueba.estado.modoBloque ||
-                     prueba.estado.inversionPendiente || prueba.estado.corteHecho ||
-                     prueba.estado.copiaHecha);
+        EXPECT_EQ(prueba.estado.fase, FaseSeleccion::Libre);
+        EXPECT_EQ(prueba.estado.retenido, Retenido::Nada);
     }
 }
 
@@ -214,13 +213,13 @@ TEST(SeleccionPuntos, RangoDeBorradoConElClicSiguiente) {
         prueba.seleccion.clic(3);
         prueba.seleccion.seleccion();
         EXPECT_FALSE(prueba.pantalla.botones[BotonPunto::Seleccion]);
-        EXPECT_TRUE(prueba.estado.rangoPendiente);
+        EXPECT_EQ(prueba.estado.fase, FaseSeleccion::RangoPendiente);
         prueba.seleccion.clic(otroExtremo);
         const char* quedan = otroExtremo == 7   ? "1 2 8 9 10"
                              : otroExtremo == 3 ? "1 2 4 5 6 7 8 9 10"
                                                 : "4 5 6 7 8 9 10";
         EXPECT_EQ(prueba.numeros(), quedan);
-        EXPECT_FALSE(prueba.estado.rangoPendiente);
+        EXPECT_EQ(prueba.estado.fase, FaseSeleccion::Libre);
         EXPECT_EQ(prueba.estado.filaSeleccionada, 0);
         EXPECT_TRUE(prueba.pantalla.activos().empty());
     }
@@ -232,7 +231,7 @@ TEST(SeleccionPuntos, UnaFilaDeTituloNoTerminaUnRango) {
     prueba.seleccion.seleccion();
     prueba.seleccion.clic(0);
     EXPECT_EQ(prueba.numeros(), "1 2 3 4 5");
-    EXPECT_TRUE(prueba.estado.rangoPendiente);
+    EXPECT_EQ(prueba.estado.fase, FaseSeleccion::RangoPendiente);
     prueba.seleccion.clic(4);
     EXPECT_EQ(prueba.numeros(), "1 5");
 }
@@ -244,7 +243,7 @@ TEST(SeleccionPuntos, BloqueCortadoYPegadoAlFinal) {
     EXPECT_TRUE(prueba.pantalla.activos().empty());
     prueba.seleccion.clic(4);
     EXPECT_EQ(prueba.pantalla.marcadas, (std::set<int>{2, 3, 4}));
-    EXPECT_EQ(prueba.estado.tamanoBloque, 3);
+    EXPECT_EQ(prueba.estado.tamanoBloque(), 3);
     EXPECT_EQ(prueba.pantalla.activos(),
               (std::set<BotonPunto>{BotonPunto::Cortar, BotonPunto::Invertir}));
 
@@ -257,8 +256,9 @@ TEST(SeleccionPuntos, BloqueCortadoYPegadoAlFinal) {
     EXPECT_EQ(prueba.pantalla.activos(), std::set<BotonPunto>{BotonPunto::Pegar});
     prueba.seleccion.pegar();
     EXPECT_EQ(prueba.numeros(), "1 5 6 2 3 4");
-    EXPECT_EQ(prueba.estado.tamanoBloque, 0);
-    EXPECT_FALSE(prueba.estado.modoBloque || prueba.estado.corteHecho);
+    EXPECT_EQ(prueba.estado.tamanoBloque(), 0);
+    EXPECT_FALSE(prueba.estado.modoBloque());
+    EXPECT_EQ(prueba.estado.retenido, Retenido::Nada);
     EXPECT_TRUE(prueba.pantalla.activos().empty());
 }
 
@@ -268,7 +268,7 @@ TEST(SeleccionPuntos, BloqueDeUnSoloPunto) {
     prueba.seleccion.bloque();
     prueba.seleccion.clic(4);
     EXPECT_EQ(prueba.pantalla.marcadas, std::set<int>{4});
-    EXPECT_EQ(prueba.estado.tamanoBloque, 1);
+    EXPECT_EQ(prueba.estado.tamanoBloque(), 1);
 }
 
 TEST(SeleccionPuntos, ClicSobreUnBloqueElegidoLoAnulaYElCorteSencilloSigue) {
@@ -277,8 +277,8 @@ TEST(SeleccionPuntos, ClicSobreUnBloqueElegidoLoAnulaYElCorteSencilloSigue) {
     prueba.seleccion.bloque();
     prueba.seleccion.clic(3);
     prueba.seleccion.clic(5); // cancels the block
-    EXPECT_EQ(prueba.estado.tamanoBloque, 0);
-    EXPECT_FALSE(prueba.estado.modoBloque);
+    EXPECT_EQ(prueba.estado.tamanoBloque(), 0);
+    EXPECT_FALSE(prueba.estado.modoBloque());
     EXPECT_EQ(prueba.pantalla.marcadas, std::set<int>{5});
     EXPECT_EQ(prueba.pantalla.activos(), filaYBloque());
     prueba.seleccion.cortar();
@@ -329,7 +329,7 @@ TEST(SeleccionPuntos, PegarUnBloqueSinCortarlo) {
     prueba.seleccion.pegar();
     EXPECT_EQ(prueba.pantalla.mensajes, std::vector<std::string>{MENSAJE_SIN_CORTE_BLOQUE});
     EXPECT_EQ(prueba.pantalla.activos(), antes);
-    EXPECT_EQ(prueba.estado.tamanoBloque, 2); // the block is still chosen
+    EXPECT_EQ(prueba.estado.tamanoBloque(), 2); // the block is still chosen
     EXPECT_EQ(prueba.numeros(), "1 2 3 4");
 }
 
@@ -337,14 +337,14 @@ TEST(SeleccionPuntos, CopiarYPegarDuplicaElPunto) {
     Prueba prueba(4);
     prueba.seleccion.clic(2);
     prueba.seleccion.copiar();
-    EXPECT_TRUE(prueba.estado.copiaHecha);
+    EXPECT_EQ(prueba.estado.retenido, Retenido::Punto);
     prueba.seleccion.clic(5);
     EXPECT_EQ(prueba.pantalla.activos(), std::set<BotonPunto>{BotonPunto::Pegar});
     prueba.seleccion.clic(3); // every click only moves the paste position
     prueba.seleccion.pegar();
     EXPECT_EQ(prueba.numeros(), "1 2 2 3 4");
     EXPECT_EQ(prueba.conjunto.actual().puntos[2], prueba.conjunto.actual().puntos[1]);
-    EXPECT_FALSE(prueba.estado.copiaHecha);
+    EXPECT_EQ(prueba.estado.retenido, Retenido::Nada);
     EXPECT_EQ(prueba.estado.bufferPunto, Punto{});
 }
 
@@ -352,9 +352,8 @@ TEST(SeleccionPuntos, ElPuntoCortadoPasaAOtraParcela) {
     Prueba prueba(4);
     prueba.seleccion.clic(3);
     prueba.seleccion.cortar();
-    prueba.conjunto.NumParcelas = 2;
-    prueba.conjunto.ampliarConjunto();
-    prueba.conjunto.ParcelaActual = 2;
+    prueba.conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(1));
+    prueba.conjunto.ponerParcelaActual(2);
     prueba.seleccion.clic(1); // the empty parcel's only row
     prueba.seleccion.pegar();
     EXPECT_EQ(prueba.conjunto.parcela(2).puntos, (std::vector<Punto>{{"3", 103, 203}}));
@@ -369,18 +368,53 @@ TEST(SeleccionPuntos, InvertirConElClicSiguienteOAlMomentoConUnBloque) {
     prueba.seleccion.clic(2);
     EXPECT_EQ(prueba.numeros(), "1 5 4 3 2 6");
     EXPECT_EQ(prueba.pantalla.refrescos.back(), "completo 2");
-    EXPECT_EQ(prueba.estado.inicioInversion, 0);
+    EXPECT_EQ(prueba.estado.fase, FaseSeleccion::Libre);
 
     prueba.seleccion.clic(1);
     prueba.seleccion.bloque();
     prueba.seleccion.clic(3);
     prueba.seleccion.invertir();
     EXPECT_EQ(prueba.numeros(), "4 5 1 3 2 6");
-    EXPECT_EQ(prueba.estado.tamanoBloque, 0);
-    EXPECT_FALSE(prueba.estado.modoBloque);
+    EXPECT_EQ(prueba.estado.tamanoBloque(), 0);
+    EXPECT_FALSE(prueba.estado.modoBloque());
     // Nothing is left waiting: the next click selects as any other.
     prueba.seleccion.clic(2);
     EXPECT_EQ(prueba.pantalla.activos(), filaYBloque());
+}
+
+TEST(SeleccionPuntos, InvertirSustituyeAlRangoDeBorradoPendiente) {
+    Prueba prueba(6);
+    prueba.seleccion.clic(2);
+    prueba.seleccion.seleccion();
+    prueba.seleccion.invertir();
+    prueba.seleccion.clic(4);
+    EXPECT_EQ(prueba.numeros(), "1 4 3 2 5 6");
+    EXPECT_EQ(prueba.estado.fase, FaseSeleccion::Libre);
+}
+
+// Whatever waited for a click, the first click on a new drawing only selects.
+TEST(SeleccionPuntos, UnDibujoNuevoDejaElClicSiguienteComoUnoCualquiera) {
+    using Preparacion = void (*)(SeleccionPuntos&);
+    const Preparacion preparaciones[] = {
+        [](SeleccionPuntos& s) { s.invertir(); },
+        [](SeleccionPuntos& s) { s.seleccion(); },
+        [](SeleccionPuntos& s) { s.bloque(); },
+        [](SeleccionPuntos& s) {
+            s.bloque();
+            s.clic(3);
+            s.cortar();
+        },
+    };
+    for (Preparacion preparar : preparaciones) {
+        Prueba prueba(6);
+        prueba.seleccion.clic(2);
+        preparar(prueba.seleccion);
+        prueba.estado.empezarDibujo();
+        prueba.seleccion.clic(1);
+        EXPECT_EQ(prueba.pantalla.activos(), filaYBloque());
+        EXPECT_EQ(prueba.estado.filaSeleccionada, 1);
+        EXPECT_EQ(prueba.estado.retenido, Retenido::Nada);
+    }
 }
 
 TEST(SeleccionPuntos, RenumerarYCancelarRepiteElUltimoInicio) {

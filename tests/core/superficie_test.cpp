@@ -194,23 +194,17 @@ TEST(Superficie, SinParcelaQueCalcular) {
     conjunto.actual().puntos = puntos(rectangulo(0, 0, 2, 2));
     conjunto.actual().superficie = 123;
 
-    conjunto.NumParcelas = MAX_PARCELAS + 1;
+    conjunto.colocarParcelas(2, std::vector<Parcela>(MAX_PARCELAS));
     EXPECT_EQ(calcularSuperficie(conjunto, false), ResultadoSuperficie::DemasiadasParcelas);
-    conjunto.NumParcelas = 1;
-    conjunto.ParcelaActual = 0;
-    EXPECT_EQ(calcularSuperficie(conjunto, false), ResultadoSuperficie::SinParcelaActual);
-    conjunto.ParcelaActual = 2;
-    EXPECT_EQ(calcularSuperficie(conjunto, false), ResultadoSuperficie::SinParcelaActual);
     EXPECT_EQ(conjunto.parcela(1).superficie, 123);
 }
 
 TEST(Superficie, CalculaSoloLaParcelaActual) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = 2;
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(1));
     conjunto.parcela(1).puntos = puntos(rectangulo(0, 0, 2, 2));
     conjunto.parcela(2).puntos = puntos(rectangulo(0, 0, 3, 3));
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     calcularSuperficie(conjunto, false);
     EXPECT_EQ(conjunto.parcela(1).superficie, 0);
     EXPECT_EQ(conjunto.parcela(2).superficie, 9);

@@ -124,8 +124,7 @@ TEST(VistaDibujo, EditarConZoomMueveElPuntoYNoLaVista) {
 
 TEST(VistaDibujo, ParcelaVistaPorPrimeraVezConZoomSeColocaComoSinZoomAumentada) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = 2;
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(1));
     conjunto.parcela(1).puntos = rectangulo();
     conjunto.parcela(2).puntos = rectangulo(500000, 4000000);
 
@@ -133,7 +132,7 @@ TEST(VistaDibujo, ParcelaVistaPorPrimeraVezConZoomSeColocaComoSinZoomAumentada) 
     pixeles(vista, conjunto);
     vista.soltarBoton(BotonRaton::Izquierdo, {200, 150}, LIENZO);
     pixeles(vista, conjunto);
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     std::vector<PuntoPlano> esperados = esquinas(4, ARRIBA, ANCHO, ALTO);
     for (PuntoPlano& p : esperados)
         p = {p.x * 1.5, p.y * 1.5};

@@ -76,7 +76,7 @@ void PantallaDibujo::pintarMarca() {
 }
 
 ResultadoDibujo PantallaDibujo::dibujar() {
-    if (conjunto_->NumParcelas > MAX_PARCELAS)
+    if (conjunto_->numParcelas() > MAX_PARCELAS)
         return ResultadoDibujo::DemasiadasParcelas;
     enBlanco_ = false;
     const QSize tamano = tamanoImagen();

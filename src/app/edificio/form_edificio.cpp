@@ -54,7 +54,7 @@ FormEdificio::FormEdificio(Plataforma plataforma, trazalia::ConjuntoParcelas& co
     : QDialog(padre, MARCO_DIALOGO_FIJO)
     , plataforma_(plataforma)
     , conjunto_(conjunto)
-    , parcela_(conjunto.ParcelaActual) {
+    , parcela_(conjunto.parcelaActual()) {
     prepararDialogo(*this, "FormEdificio", QStringLiteral("Generar fichero GML catastro"));
     crearControles();
     colocarDisenio();

@@ -23,7 +23,7 @@ QString numeroEnTexto(int numero) {
 QString etiquetaListado(const ConjuntoParcelas& conjunto) {
     const Parcela& parcela = conjunto.actual();
     if (parcela.refCatastral.empty() && parcela.identificativo.empty())
-        return QStringLiteral("Parcela: ") + numeroEnTexto(conjunto.ParcelaActual);
+        return QStringLiteral("Parcela: ") + numeroEnTexto(conjunto.parcelaActual());
     return QString::fromStdString(parcela.esRefCatastral ? parcela.refCatastral
                                                          : parcela.identificativo);
 }

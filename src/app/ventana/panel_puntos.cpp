@@ -71,7 +71,7 @@ void PanelPuntos::conectar(QWidget& ventana) {
 // While a block is held, the grid says how to move it.
 bool PanelPuntos::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseMove && objeto == vista_->viewport() &&
-        estado_.tamanoBloque > 0)
+        estado_.tamanoBloque() > 0)
         rejilla_.modelo().ponerAyuda(AYUDA_BLOQUE);
     return QObject::eventFilter(objeto, evento);
 }

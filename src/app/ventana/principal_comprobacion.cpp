@@ -62,11 +62,11 @@ bool Principal::aceptarComprobacion(bool general) {
 // The finding's parcel becomes current and is drawn alone, its points' rows are marked in the
 // grid and the spot is marked in the drawing.
 void Principal::irAHallazgo(const trazalia::Hallazgo& hallazgo) {
-    if (hallazgo.parcela < 1 || hallazgo.parcela > conjunto_.NumParcelas)
+    if (hallazgo.parcela < 1 || hallazgo.parcela > conjunto_.numParcelas())
         return;
     quitarSeleccion();
     ponerDibujarTodo(false);
-    if (hallazgo.parcela != conjunto_.ParcelaActual) {
+    if (hallazgo.parcela != conjunto_.parcelaActual()) {
         c_.listaParcelas->setCurrentIndex(hallazgo.parcela - 1);
         seleccionarParcela(hallazgo.parcela - 1);
     }

@@ -32,7 +32,7 @@ void Principal::crearInterseccion() {
     if (panel_->seleccion().vistaIslas ||
         conjunto_.actual().puntos.size() < PUNTOS_PARA_INTERSECCION)
         return;
-    if (panel_->seleccion().modoBloque) {
+    if (panel_->seleccion().modoBloque()) {
         mensaje(trazalia::MENSAJE_BLOQUE_ELEGIDO);
         return;
     }
@@ -52,16 +52,16 @@ void Principal::fusionarParcelas() {
         mensaje("Por ahora no se admiten fusiones en Gml de edificio");
         return;
     }
-    if (conjunto_.NumParcelas <= 1)
+    if (conjunto_.numParcelas() <= 1)
         return;
     FormFusionar formulario(plataforma_, conjunto_, this);
     formulario.exec();
     const trazalia::ResultadoFusion& resultado = formulario.resultado();
-    mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
+    mostrarCuentaParcelas("Parcelas:  ", conjunto_.numParcelas());
     // Parcels that only changed places are shown anew too: the one on screen is another now.
     if (resultado.cambiada) {
         rellenarListaParcelas();
-        seleccionarParcela(resultado.fusionada ? 0 : conjunto_.ParcelaActual - 1);
+        seleccionarParcela(resultado.fusionada ? 0 : conjunto_.parcelaActual() - 1);
     }
 }
 

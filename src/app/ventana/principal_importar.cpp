@@ -50,7 +50,7 @@ void Principal::importarDibujo() {
     estado_.ficheros.nombre.clear();
     c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
     c_.dibujo->setNumerosOcultos(false);
-    if (conjunto_.NumParcelas >= 1 && conjunto_.actual().puntos.size() >= 3) {
+    if (conjunto_.numParcelas() >= 1 && conjunto_.actual().puntos.size() >= 3) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
             QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Esta seguro?"),
             QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
@@ -63,9 +63,9 @@ void Principal::importarDibujo() {
 
 void Principal::agregarParcela() {
     quitarSeleccion();
-    if (conjunto_.parcela(conjunto_.NumParcelas).puntos.empty())
+    if (conjunto_.parcela(conjunto_.numParcelas()).puntos.empty())
         return;
-    if (conjunto_.NumParcelas > trazalia::MAX_PARCELAS) {
+    if (conjunto_.numParcelas() > trazalia::MAX_PARCELAS) {
         plataforma_.dialogos.mensaje(
             QStringLiteral("Número de parcelas excesitas. Contacte con el autor del programa"));
         return;
@@ -197,13 +197,13 @@ void Principal::mostrarLectura() {
     habilitarEdicionTrasLectura();
     if (conjunto_.NumDecimales == 2 || conjunto_.NumDecimales == 3)
         mostrarDecimales(conjunto_.NumDecimales);
-    mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
+    mostrarCuentaParcelas("Parcelas:  ", conjunto_.numParcelas());
 }
 
 // One parcel, or parcels added to a set, can be edited at once; a new set of several is first
 // shown whole.
 void Principal::habilitarEdicionTrasLectura() {
-    if (conjunto_.NumParcelas <= 1 || modoAgregar_)
+    if (conjunto_.numParcelas() <= 1 || modoAgregar_)
         estado_.comandos.edicionParcela = true;
     else
         c_.estado->setText(ESTADO_VARIAS_PARCELAS);
@@ -238,9 +238,9 @@ void Principal::listarParcelasPorOpcion() {
         return QString::fromStdString(nombre.empty() ? trazalia::textoNumero(double(i)) : nombre);
     };
     c_.listaParcelas->clear();
-    for (int i = 1; i <= conjunto_.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto_.numParcelas(); ++i)
         c_.listaParcelas->addItem(etiqueta(i));
-    c_.listaParcelas->setCurrentIndex(conjunto_.NumParcelas - 1);
+    c_.listaParcelas->setCurrentIndex(conjunto_.numParcelas() - 1);
 }
 
 void Principal::importarIslas() {

@@ -20,7 +20,7 @@ QString texto(const std::string& utf8) {
 void Principal::seleccionarParcela(int posicionLista) {
     ignorarCambioRef_ = true;
     conjunto_.seleccionarParcela(posicionLista, estado_.sistemaMostrado);
-    mostrarCuentaParcelas("parcela nº ", conjunto_.ParcelaActual);
+    mostrarCuentaParcelas("parcela nº ", conjunto_.parcelaActual());
     ponerVista(Vista::Contorno);
     mostrarNombreParcela();
 
@@ -62,12 +62,12 @@ void Principal::rellenarListaParcelas() {
     c_.listaParcelas->clear();
     for (const std::string& etiqueta : conjunto_.rellenarListaParcelas())
         c_.listaParcelas->addItem(texto(etiqueta));
-    c_.listaParcelas->setCurrentIndex(conjunto_.ParcelaActual - 1);
+    c_.listaParcelas->setCurrentIndex(conjunto_.parcelaActual() - 1);
 }
 
 void Principal::eliminarParcela() {
     quitarSeleccion();
-    if (conjunto_.NumParcelas <= 1)
+    if (conjunto_.numParcelas() <= 1)
         return;
     const Respuesta respuesta = plataforma_.dialogos.mensaje(
         QStringLiteral("Confirmar la eliminación de esta parcela  ¿Esta seguro?"),
@@ -77,7 +77,7 @@ void Principal::eliminarParcela() {
     c_.nombreParcela->setText(QString::fromLatin1(trazalia::PARCELA_ELIMINADA));
     panel_->seleccion().peticionDesplazamiento = trazalia::PeticionDesplazamiento::UnaLineaAbajo;
     mostrarDocumento(Refresco::Todo | Refresco::Islas);
-    mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
+    mostrarCuentaParcelas("Parcelas:  ", conjunto_.numParcelas());
     rellenarListaParcelas();
 }
 

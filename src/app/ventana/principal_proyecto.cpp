@@ -9,7 +9,7 @@
 
 void Principal::grabarRga() {
     quitarSeleccion();
-    if (conjunto_.NumParcelas == 1 && conjunto_.parcela(1).puntos.empty())
+    if (conjunto_.numParcelas() == 1 && conjunto_.parcela(1).puntos.empty())
         return;
     const auto rutaProyecto = [](const QString& elegida) {
         return QString::fromStdString(trazalia::rutaRga(elegida.toStdString())) +
@@ -37,7 +37,7 @@ void Principal::abrirRga() {
     quitarSeleccion();
     estado_.ficheros.nombre.clear();
     c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
-    if (!(conjunto_.parcela(1).puntos.empty() && conjunto_.NumParcelas < 2)) {
+    if (!(conjunto_.parcela(1).puntos.empty() && conjunto_.numParcelas() < 2)) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
             QStringLiteral(
                 "Atención! Se perderán los datos existentes si procede a cargar un RGA  ¿Esta "
@@ -68,7 +68,7 @@ void Principal::abrirRga() {
 // A project of one parcel opens on that parcel, ready to edit; one of several opens with every
 // parcel drawn.
 void Principal::mostrarProyectoCargado() {
-    const bool varias = conjunto_.NumParcelas >= 2;
+    const bool varias = conjunto_.numParcelas() >= 2;
     rellenarListaParcelas();
     ComandosDisponibles& comandos = estado_.comandos;
     comandos.dibujarTodo = true;
@@ -78,7 +78,7 @@ void Principal::mostrarProyectoCargado() {
         c_.tituloRejilla->setText(estado_.ficheros.nombre);
     if (conjunto_.NumDecimales == 2 || conjunto_.NumDecimales == 3)
         mostrarDecimales(conjunto_.NumDecimales);
-    mostrarCuentaParcelas("Parcelas:  ", conjunto_.NumParcelas);
+    mostrarCuentaParcelas("Parcelas:  ", conjunto_.numParcelas());
     comandos.trabajo = comandos.verIslas = true;
     comandos.gmlIndividual = !varias;
     if (!varias) {

@@ -20,7 +20,7 @@ void Principal::exportarHoja() {
     const QString carpeta = carpetaHojas();
     const ResultadoHoja resultado = ::exportarHoja(
         panel_->rejilla().modelo(), conjunto_.actual(),
-        {carpeta, QString::fromStdString(conjunto_.etiquetaParcela(conjunto_.ParcelaActual)),
+        {carpeta, QString::fromStdString(conjunto_.etiquetaParcela(conjunto_.parcelaActual())),
          plataforma_.reloj.ahora()},
         plataforma_.escritorio);
     if (const QString linea = lineaEstadoHoja(resultado, carpeta); !linea.isEmpty())

@@ -94,7 +94,7 @@ void Principal::mostrarTodasLasParcelas() {
     panel_->rejilla().modelo().limpiar();
     c_.superficie->clear();
     bool hayEdificio = false;
-    for (int i = 1; i <= conjunto_.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto_.numParcelas(); ++i)
         hayEdificio = hayEdificio || conjunto_.parcela(i).esEdificio;
     estado_.comandos.gmlIndividual = false;
     estado_.comandos.gmlGeneral = !hayEdificio;

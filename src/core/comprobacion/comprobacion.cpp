@@ -70,8 +70,8 @@ std::vector<Hallazgo> comprobarDocumento(const ConjuntoParcelas& conjunto,
     Geos geos;
     std::vector<Hallazgo> hallazgos;
     std::vector<FormaParcela> formas;
-    const int primera = peticion.general ? 1 : conjunto.ParcelaActual;
-    const int ultima = peticion.general ? conjunto.NumParcelas : conjunto.ParcelaActual;
+    const int primera = peticion.general ? 1 : conjunto.parcelaActual();
+    const int ultima = peticion.general ? conjunto.numParcelas() : conjunto.parcelaActual();
     for (int numero = primera; numero <= ultima; ++numero) {
         const Parcela& parcela = conjunto.parcela(numero);
         formas.push_back(comprobarParcela(geos, parcela, numero, peticion.decimales, hallazgos));
@@ -81,7 +81,7 @@ std::vector<Hallazgo> comprobarDocumento(const ConjuntoParcelas& conjunto,
     }
     if (peticion.general)
         comprobarSolapes(geos, formas, hallazgos);
-    return ordenados(std::move(hallazgos), conjunto.NumParcelas);
+    return ordenados(std::move(hallazgos), conjunto.numParcelas());
 }
 
 } // namespace trazalia

@@ -115,7 +115,7 @@ void componerActual(const ConjuntoParcelas& conjunto, EscenaDibujo& escena) {
     if (parcela.puntos.size() < 2)
         return;
     Composicion composicion(escena);
-    const RangoAnillos anillos = composicion.anadirParcela(conjunto.ParcelaActual, parcela, true);
+    const RangoAnillos anillos = composicion.anadirParcela(conjunto.parcelaActual(), parcela, true);
     composicion.anillosVerdes(anillos);
     for (std::size_t a = anillos.primero; a < anillos.fin; ++a)
         composicion.marcas(a);
@@ -126,7 +126,7 @@ void componerActual(const ConjuntoParcelas& conjunto, EscenaDibujo& escena) {
 
 void componerTodas(const ConjuntoParcelas& conjunto, EscenaDibujo& escena) {
     Composicion composicion(escena);
-    for (int p = 1; p <= conjunto.NumParcelas; ++p) {
+    for (int p = 1; p <= conjunto.numParcelas(); ++p) {
         const Parcela& parcela = conjunto.parcela(p);
         const RangoAnillos anillos = composicion.anadirParcela(p, parcela, !conjunto.modoMezcla);
         if (anillos.primero == anillos.fin)
@@ -160,8 +160,6 @@ void EscenaDibujo::vaciar() {
 
 void componerEscena(const ConjuntoParcelas& conjunto, bool todasLasParcelas, EscenaDibujo& escena) {
     escena.vaciar();
-    if (conjunto.ParcelaActual < 1 || conjunto.ParcelaActual > conjunto.NumParcelas)
-        return;
     if (todasLasParcelas) {
         componerTodas(conjunto, escena);
     } else {

@@ -19,7 +19,7 @@ std::string numero(int n) {
 }
 
 std::optional<std::string> motivoRechazo(const ConjuntoParcelas& conjunto, double p1, double p2) {
-    const int total = conjunto.NumParcelas;
+    const int total = conjunto.numParcelas();
     if (!esParcela(p1, 1, total))
         return "La parcela 1 debe ser un número de parcela del conjunto, de 1 a " + numero(total);
     if (p2 == 0)

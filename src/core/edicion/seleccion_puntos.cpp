@@ -58,7 +58,7 @@ bool SeleccionPuntos::rechazar(int p, const char* mensajeBloque) {
     const char* mensaje = nullptr;
     if (p == 0)
         mensaje = MENSAJE_SIN_FILA;
-    else if (mensajeBloque && estado_.modoBloque)
+    else if (mensajeBloque && estado_.modoBloque())
         mensaje = mensajeBloque;
     else if (p > cuenta())
         mensaje = MENSAJE_FILA_SIN_PUNTO;
@@ -68,74 +68,82 @@ bool SeleccionPuntos::rechazar(int p, const char* mensajeBloque) {
 }
 
 void SeleccionPuntos::clic(int p) {
-    if (estado_.vistaIslas)
-        return;
     // A title row holds no point, so it cannot end a range, a reversal or a block.
-    const bool esperaExtremo = estado_.rangoPendiente || estado_.inicioInversion > 0 ||
-                               (estado_.modoBloque && estado_.tamanoBloque == 0);
-    if (p <= 0 && esperaExtremo)
+    if (estado_.vistaIslas || (p <= 0 && estado_.esperaExtremo()))
         return;
     p = std::clamp(p, 0, cuenta() + 1);
-    if (!estado_.modoBloque)
+    if (!estado_.modoBloque())
         pantalla_.habilitar(BotonPunto::Bloque, true);
     if (p > 0)
         habilitarFila(true);
-    if (estado_.modoBloque && estado_.tamanoBloque > 0) {
-        // A click on a chosen block cancels it; on a cut block it picks where to paste.
-        if (!estado_.corteHecho)
-            estado_.vaciarBloque();
-        estado_.modoBloque = false;
-        estado_.inicioRango = 0;
-        estado_.finRango = 0;
-        pantalla_.rellenarRejilla(p);
-        pantalla_.habilitar(BotonPunto::Bloque, true);
-    }
-    if (estado_.modoBloque) {
+    if (estado_.fase == FaseSeleccion::BloqueElegido ||
+        estado_.fase == FaseSeleccion::BloqueCortado)
+        dejarBloque(p);
+    habilitarPendientes();
+    estado_.filaSeleccionada = static_cast<std::int16_t>(p);
+    if (p > 0)
+        resaltar(p);
+    completar(p);
+}
+
+// A click on a chosen block cancels it; on a cut block it picks where to paste.
+void SeleccionPuntos::dejarBloque(int p) {
+    if (estado_.fase == FaseSeleccion::BloqueElegido)
+        estado_.vaciarBloque();
+    estado_.fase = FaseSeleccion::Libre;
+    estado_.inicio = 0;
+    pantalla_.rellenarRejilla(p);
+    pantalla_.habilitar(BotonPunto::Bloque, true);
+}
+
+// While something waits, a click leaves only the buttons that can finish it.
+void SeleccionPuntos::habilitarPendientes() {
+    if (estado_.fase == FaseSeleccion::EligiendoBloque) {
         habilitarFila(false);
         pantalla_.habilitar(BotonPunto::Cortar, true);
         pantalla_.habilitar(BotonPunto::Invertir, true);
     }
-    if (estado_.corteHecho || estado_.copiaHecha) {
+    if (estado_.retenido != Retenido::Nada) {
         habilitarFila(false);
         pantalla_.habilitar(BotonPunto::Pegar, true);
         pantalla_.habilitar(BotonPunto::Bloque, false);
     }
-    if (estado_.inversionPendiente) {
+    if (estado_.fase == FaseSeleccion::InversionPendiente) {
         habilitarFila(false);
         pantalla_.habilitar(BotonPunto::Bloque, false);
-        estado_.inversionPendiente = false;
     }
-    terminarClic(p);
 }
 
-void SeleccionPuntos::terminarClic(int p) {
-    estado_.filaSeleccionada = static_cast<std::int16_t>(p);
-    if (p > 0)
-        resaltar(p);
-    if (estado_.rangoPendiente) {
-        estado_.finRango = static_cast<std::int16_t>(p);
-        quitarPuntos(estado_.inicioRango, estado_.finRango);
-        estado_.finRango = 0;
-        estado_.rangoPendiente = false;
+// The click as the other end of the command that waits for it.
+void SeleccionPuntos::completar(int p) {
+    switch (estado_.fase) {
+    case FaseSeleccion::RangoPendiente:
+        estado_.fase = FaseSeleccion::Libre;
+        quitarPuntos(estado_.inicio, p);
         terminarComando(p);
-    }
-    if (estado_.inicioInversion > 0) {
-        invertirPuntos(puntos(), estado_.inicioInversion, p);
+        break;
+    case FaseSeleccion::InversionPendiente:
+        estado_.fase = FaseSeleccion::Libre;
+        invertirPuntos(puntos(), estado_.inicio, p);
         pantalla_.refrescoCompleto(p);
         estado_.filaSeleccionada = 0;
-        estado_.inicioInversion = 0;
-    }
-    if (estado_.modoBloque)
+        break;
+    case FaseSeleccion::EligiendoBloque:
         elegirBloque(p);
+        break;
+    case FaseSeleccion::Libre:
+    case FaseSeleccion::BloqueElegido:
+    case FaseSeleccion::BloqueCortado:
+        break;
+    }
 }
 
 void SeleccionPuntos::elegirBloque(int p) {
-    estado_.finRango = static_cast<std::int16_t>(p);
-    estado_.bloqueDesde = std::min(estado_.inicioRango, estado_.finRango);
-    estado_.bloqueHasta = static_cast<std::int16_t>(
-        std::min<int>(std::max(estado_.inicioRango, estado_.finRango), cuenta()));
+    estado_.bloqueDesde = static_cast<std::int16_t>(std::min<int>(estado_.inicio, p));
+    estado_.bloqueHasta =
+        static_cast<std::int16_t>(std::min(std::max<int>(estado_.inicio, p), cuenta()));
     estado_.bufferBloque = copiarPuntos(puntos(), estado_.bloqueDesde, estado_.bloqueHasta);
-    estado_.tamanoBloque = static_cast<std::int16_t>(estado_.bufferBloque.size());
+    estado_.fase = FaseSeleccion::BloqueElegido;
     for (int fila = estado_.bloqueDesde; fila <= estado_.bloqueHasta; ++fila)
         pantalla_.marcarFila(fila, true);
 }
@@ -156,7 +164,7 @@ void SeleccionPuntos::bajar() {
     const int p = posicion();
     if (estado_.vistaIslas)
         return;
-    if (p == 0 || estado_.modoBloque) {
+    if (p == 0 || estado_.modoBloque()) {
         pantalla_.mensaje(p == 0 ? MENSAJE_SIN_FILA : MENSAJE_BLOQUE_ELEGIDO);
         return;
     }
@@ -212,21 +220,20 @@ void SeleccionPuntos::seleccion() {
     const int p = posicion();
     if (estado_.vistaIslas || rechazar(p, nullptr))
         return;
-    estado_.inicioRango = static_cast<std::int16_t>(p);
+    estado_.inicio = static_cast<std::int16_t>(p);
     pantalla_.habilitar(BotonPunto::Seleccion, false);
-    estado_.rangoPendiente = true;
+    estado_.fase = FaseSeleccion::RangoPendiente;
 }
 
-// A block replaces a deletion range still waiting for its end.
+// A block replaces a deletion range still waiting for its end, as a reversal does.
 void SeleccionPuntos::bloque() {
     const int p = posicion();
     if (estado_.vistaIslas || rechazar(p, nullptr))
         return;
     habilitarFila(false);
     pantalla_.habilitar(BotonPunto::Bloque, false);
-    estado_.inicioRango = static_cast<std::int16_t>(p);
-    estado_.rangoPendiente = false;
-    estado_.modoBloque = true;
+    estado_.inicio = static_cast<std::int16_t>(p);
+    estado_.fase = FaseSeleccion::EligiendoBloque;
     estado_.vaciarBloque();
 }
 
@@ -234,17 +241,17 @@ void SeleccionPuntos::cortar() {
     const int p = posicion();
     if (estado_.vistaIslas)
         return;
-    if (estado_.modoBloque && estado_.tamanoBloque > 0 && p > 0) {
+    if (estado_.fase == FaseSeleccion::BloqueElegido && p > 0) {
         // The block's points stay in its buffer until they are pasted.
-        estado_.corteHecho = true;
-        estado_.finRango = static_cast<std::int16_t>(p);
+        estado_.fase = FaseSeleccion::BloqueCortado;
+        estado_.retenido = Retenido::Bloque;
         quitarPuntos(estado_.bloqueDesde, estado_.bloqueHasta);
         terminarComando(0);
         return;
     }
     if (rechazar(p, nullptr))
         return;
-    estado_.corteHecho = true;
+    estado_.retenido = Retenido::Punto;
     estado_.bufferPunto = puntos()[static_cast<std::size_t>(p - 1)];
     quitarPuntos(p, p);
     terminarComando(p);
@@ -254,7 +261,7 @@ void SeleccionPuntos::copiar() {
     const int p = posicion();
     if (estado_.vistaIslas || rechazar(p, MENSAJE_SIN_COPIA_BLOQUE))
         return;
-    estado_.copiaHecha = true;
+    estado_.retenido = Retenido::Punto;
     estado_.bufferPunto = puntos()[static_cast<std::size_t>(p - 1)];
     terminarComando(p);
 }
@@ -267,7 +274,15 @@ void SeleccionPuntos::pegar() {
         pantalla_.mensaje(MENSAJE_SIN_FILA);
         return;
     }
-    if (estado_.tamanoBloque == 0) {
+    if (!estado_.bufferBloque.empty()) {
+        if (estado_.retenido != Retenido::Bloque) {
+            pantalla_.mensaje(MENSAJE_SIN_CORTE_BLOQUE);
+            return;
+        }
+        if (!anadirPuntos(p, estado_.bufferBloque))
+            return;
+        estado_.vaciarBloque();
+    } else {
         const Punto& punto = estado_.bufferPunto;
         if (punto.numero.empty()) {
             pantalla_.mensaje(MENSAJE_SIN_CORTE);
@@ -277,19 +292,8 @@ void SeleccionPuntos::pegar() {
         if (!anadirPuntos(p, std::span(&punto, 1)))
             return;
         estado_.bufferPunto = {};
-        estado_.copiaHecha = false;
-    } else {
-        if (!estado_.corteHecho) {
-            pantalla_.mensaje(MENSAJE_SIN_CORTE_BLOQUE);
-            return;
-        }
-        if (!anadirPuntos(p, estado_.bufferBloque))
-            return;
-        estado_.vaciarBloque();
-        estado_.modoBloque = false;
-        estado_.finRango = 0;
     }
-    estado_.corteHecho = false;
+    estado_.retenido = Retenido::Nada;
     estado_.filaSeleccionada = 0;
     pantalla_.refrescoCompleto(0);
     pantalla_.habilitar(BotonPunto::Pegar, false);
@@ -299,27 +303,26 @@ void SeleccionPuntos::invertir() {
     const int p = posicion();
     if (estado_.vistaIslas)
         return;
-    if (p > 0 && estado_.modoBloque && estado_.tamanoBloque > 0) {
+    if (p > 0 && estado_.fase == FaseSeleccion::BloqueElegido) {
         // A chosen block is reversed at once; no click is left to wait for.
         invertirPuntos(puntos(), estado_.bloqueDesde, estado_.bloqueHasta);
-        estado_.inicioInversion = 0;
-        estado_.modoBloque = false;
+        estado_.fase = FaseSeleccion::Libre;
         estado_.vaciarBloque();
         terminarComando(0);
         return;
     }
     if (rechazar(p, nullptr))
         return;
-    estado_.inversionPendiente = true;
+    estado_.fase = FaseSeleccion::InversionPendiente;
     habilitarFila(false);
     pantalla_.habilitar(BotonPunto::Bloque, false);
-    estado_.inicioInversion = static_cast<std::int16_t>(p);
+    estado_.inicio = static_cast<std::int16_t>(p);
 }
 
 void SeleccionPuntos::renumerar() {
     if (estado_.vistaIslas || cuenta() <= 1)
         return;
-    if (estado_.modoBloque) {
+    if (estado_.modoBloque()) {
         pantalla_.mensaje(MENSAJE_BLOQUE_ELEGIDO);
         return;
     }

@@ -45,7 +45,9 @@ private:
     void quitarPuntos(int extremo1, int extremo2);
     bool anadirPuntos(int p, std::span<const Punto> nuevos);
 
-    void terminarClic(int p);
+    void dejarBloque(int p);
+    void habilitarPendientes();
+    void completar(int p);
     void elegirBloque(int p);
 
     ConjuntoParcelas& conjunto_;

@@ -9,18 +9,13 @@ constexpr std::size_t PUNTOS_DE_PARCELA_VALIDA = 3;
 } // namespace
 
 bool aplicarParcelas(ConjuntoParcelas& conjunto, std::vector<Parcela>&& leidas, bool modoAgregar) {
-    const bool ocupaHueco =
-        conjunto.parcela(conjunto.NumParcelas).puntos.size() < PUNTOS_DE_PARCELA_VALIDA;
-    const int primera =
-        !modoAgregar ? 1 : (ocupaHueco ? conjunto.NumParcelas : conjunto.NumParcelas + 1);
-    const int total = primera - 1 + static_cast<int>(leidas.size());
-    if (total > MAX_PARCELAS)
+    const int ultima = conjunto.numParcelas();
+    const bool ocupaHueco = conjunto.parcela(ultima).puntos.size() < PUNTOS_DE_PARCELA_VALIDA;
+    const int primera = !modoAgregar ? 1 : (ocupaHueco ? ultima : ultima + 1);
+    if (primera - 1 + static_cast<int>(leidas.size()) > MAX_PARCELAS)
         return false;
-    conjunto.NumParcelas = static_cast<std::int16_t>(total);
-    conjunto.ampliarConjunto();
-    for (std::size_t i = 0; i < leidas.size(); ++i)
-        conjunto.parcela(primera + static_cast<int>(i)) = std::move(leidas[i]);
-    conjunto.ParcelaActual = conjunto.NumParcelas;
+    conjunto.colocarParcelas(primera, std::move(leidas));
+    conjunto.ponerParcelaActual(conjunto.numParcelas());
     return true;
 }
 

@@ -88,10 +88,10 @@ bool esCaracterClaveGml(char32_t caracter) {
 
 std::optional<std::string> comprobarClavesGml(const ConjuntoParcelas& conjunto, bool general) {
     if (!general) {
-        return comprobarClave(conjunto.actual(), conjunto.ParcelaActual);
+        return comprobarClave(conjunto.actual(), conjunto.parcelaActual());
     }
     std::map<std::pair<bool, std::string>, int> vistas; // key and namespace -> first parcel
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         const Parcela& parcela = conjunto.parcela(i);
         if (auto mensaje = comprobarClave(parcela, i)) {
             return mensaje;

@@ -25,8 +25,8 @@ std::optional<std::string> problemaParcela(const Parcela& parcela) {
 
 std::optional<std::string> comprobarParcelasExportables(const ConjuntoParcelas& conjunto,
                                                         bool todas) {
-    const int primera = todas ? 1 : conjunto.ParcelaActual;
-    const int ultima = todas ? conjunto.NumParcelas : conjunto.ParcelaActual;
+    const int primera = todas ? 1 : conjunto.parcelaActual();
+    const int ultima = todas ? conjunto.numParcelas() : conjunto.parcelaActual();
     for (int i = primera; i <= ultima; ++i) {
         if (auto problema = problemaParcela(conjunto.parcela(i)))
             return problema;

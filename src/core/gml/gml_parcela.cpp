@@ -90,10 +90,10 @@ void anadirPie(std::string& texto, SobreGml sobre) {
 }
 
 // A declared area wins; otherwise the computed one, rounded as the window's option says.
-std::string textoArea(const Parcela& parcela, bool redondeoEntero) {
+std::string textoArea(const Parcela& parcela, double superficie, bool redondeoEntero) {
     std::string area = parcela.superficieFijada > 0
                            ? textoNumero(parcela.superficieFijada)
-                           : textoNumero(redondear(parcela.superficie, redondeoEntero ? 0 : 2));
+                           : textoNumero(redondear(superficie, redondeoEntero ? 0 : 2));
     std::erase(area, ' ');
     return area;
 }
@@ -164,7 +164,7 @@ void anadirIdentificador(std::string& texto, const Parcela& parcela) {
     linea(texto, 9, "</cp:inspireId>");
 }
 
-void anadirMiembro(std::string& texto, const Parcela& parcela, int epsg,
+void anadirMiembro(std::string& texto, const Parcela& parcela, double superficie, int epsg,
                    const OpcionesGml& opciones) {
     const FormaSobre& sobre = forma(opciones.sobre);
     const Miembro miembro{
@@ -173,7 +173,7 @@ void anadirMiembro(std::string& texto, const Parcela& parcela, int epsg,
     linea(texto, 3, "<" + std::string(sobre.miembro) + ">");
     linea(texto, 6, R"(<cp:CadastralParcel gml:id=")" + miembro.id + R"(">)");
     linea(texto, 9,
-          R"(<cp:areaValue uom="m2">)" + textoArea(parcela, opciones.redondeoEntero) +
+          R"(<cp:areaValue uom="m2">)" + textoArea(parcela, superficie, opciones.redondeoEntero) +
               "</cp:areaValue>");
     linea(texto, 9,
           R"(<cp:beginLifespanVersion xsi:nil="true" nilReason=")" +
@@ -214,8 +214,8 @@ std::optional<std::string> rechazo(const ConjuntoParcelas& conjunto, bool genera
     if (auto mensaje = comprobarSistemasGml(conjunto, general, sistemaMostrado)) {
         return mensaje;
     }
-    const int desde = general ? 1 : conjunto.ParcelaActual;
-    const int hasta = general ? conjunto.NumParcelas : conjunto.ParcelaActual;
+    const int desde = general ? 1 : conjunto.parcelaActual();
+    const int hasta = general ? conjunto.numParcelas() : conjunto.parcelaActual();
     for (int i = desde; i <= hasta; ++i) {
         if (conjunto.parcela(i).puntos.empty()) {
             return MENSAJE_SIN_PUNTOS;
@@ -236,30 +236,32 @@ DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
     DocumentoGml documento;
     documento.texto.reserve(tamanoPrevisto(parcela));
     anadirCabecera(documento.texto, 1, marca, opciones.sobre);
-    anadirMiembro(documento.texto, parcela, *codigoEpsg(sistemaMostrado), opciones);
+    anadirMiembro(documento.texto, parcela, parcela.superficie, *codigoEpsg(sistemaMostrado),
+                  opciones);
     anadirPie(documento.texto, opciones.sobre);
     return documento;
 }
 
-DocumentoGml gmlParcelasGeneral(ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
+DocumentoGml gmlParcelasGeneral(const ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
                                 const MarcaTiempo& marca) {
-    if (conjunto.NumParcelas > MAX_PARCELAS) {
+    if (conjunto.numParcelas() > MAX_PARCELAS) {
         return {{}, MENSAJE_DEMASIADAS_PARCELAS};
     }
     if (auto mensaje = rechazo(conjunto, true, {})) {
         return {{}, *mensaje};
     }
-    calcularSuperficies(conjunto, opciones.decimales == 2);
     std::size_t tamano = 0;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         tamano += tamanoPrevisto(conjunto.parcela(i));
     }
     DocumentoGml documento;
     documento.texto.reserve(tamano);
-    anadirCabecera(documento.texto, conjunto.NumParcelas, marca, opciones.sobre);
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    anadirCabecera(documento.texto, conjunto.numParcelas(), marca, opciones.sobre);
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         const Parcela& parcela = conjunto.parcela(i);
-        anadirMiembro(documento.texto, parcela, *codigoEpsg(parcela.sistemaReferencia), opciones);
+        const double superficie = superficieParcela(parcela, opciones.decimales == 2).superficie;
+        anadirMiembro(documento.texto, parcela, superficie, *codigoEpsg(parcela.sistemaReferencia),
+                      opciones);
     }
     anadirPie(documento.texto, opciones.sobre);
     return documento;

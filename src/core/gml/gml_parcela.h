@@ -41,11 +41,9 @@ DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
 
 // The general file: one member for every parcel, parcel 1 first, each with its own reference
 // system and, whatever its building flag, as a cadastral parcel. Every parcel's area is
-// computed anew first (calcularSuperficie, with the decimals of the options), which is the
-// only change to the document: ParcelaActual is the same afterwards and superficiesIslas again
-// holds the islands of the current parcel. Refused like the individual file, for the first
-// parcel at fault; nothing is changed then.
-DocumentoGml gmlParcelasGeneral(ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
+// computed anew (superficieParcela, with the decimals of the options). Refused like the
+// individual file, for the first parcel at fault. The document is only read.
+DocumentoGml gmlParcelasGeneral(const ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
                                 const MarcaTiempo& marca);
 
 } // namespace trazalia

@@ -90,7 +90,7 @@ ResultadoParcelasGml leerGml(ConjuntoParcelas& conjunto, LectorXml& xml, bool mo
         if (aviso)
             resultado.avisos.push_back(*aviso);
     if (!modoAgregar)
-        resultado.dibujarTodo = conjunto.NumParcelas > 1;
+        resultado.dibujarTodo = conjunto.numParcelas() > 1;
     return resultado;
 }
 

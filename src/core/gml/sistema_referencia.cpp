@@ -59,9 +59,9 @@ std::optional<std::string> comprobarSistemasGml(const ConjuntoParcelas& conjunto
         if (codigoEpsg(sistemaMostrado)) {
             return std::nullopt;
         }
-        return mensajeSistema(conjunto.ParcelaActual, sistemaMostrado);
+        return mensajeSistema(conjunto.parcelaActual(), sistemaMostrado);
     }
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
         const std::string& sistema = conjunto.parcela(i).sistemaReferencia;
         if (!codigoEpsg(sistema)) {
             return mensajeSistema(i, sistema);

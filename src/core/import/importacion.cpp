@@ -29,7 +29,7 @@ std::string sistemaImportacion(std::string_view guardado) {
 }
 
 void asignarSistema(ConjuntoParcelas& conjunto, const std::string& sistema) {
-    for (int i = 1; i <= conjunto.NumParcelas; ++i)
+    for (int i = 1; i <= conjunto.numParcelas(); ++i)
         conjunto.parcela(i).sistemaReferencia = sistema;
 }
 

@@ -2,7 +2,7 @@
 #include "model/capacidades.h"
 #include "model/superficie.h"
 
-#include <optional>
+#include <utility>
 
 namespace trazalia {
 
@@ -16,46 +16,33 @@ void ponerPuntos(const std::vector<Coordenada>& anillo, std::vector<Punto>& dest
         destino.push_back({std::to_string(i + 1), anillo[i].x, anillo[i].y});
 }
 
+// Builds the parcels of the read apart from the document, which takes them only when the read
+// is accepted. The first one keeps the names and data of the parcel whose place it takes.
 class LectorParcelas final : public DestinoAnillos {
 public:
-    LectorParcelas(ConjuntoParcelas& conjunto, bool modoAgregar)
-        : conjunto_(conjunto)
-        , numeroAnterior_(conjunto.NumParcelas) {
-        const Parcela& ultima = conjunto.parcela(conjunto.NumParcelas);
-        const bool ocupaHueco = ultima.puntos.size() < PUNTOS_DE_PARCELA_VALIDA;
-        siguiente_ = modoAgregar && !ocupaHueco ? conjunto.NumParcelas + 1 : conjunto.NumParcelas;
-        if (!modoAgregar)
-            siguiente_ = 1;
-        if (siguiente_ == conjunto.NumParcelas)
-            hueco_ = ultima;
+    LectorParcelas(const ConjuntoParcelas& conjunto, bool modoAgregar)
+        : conjunto_(conjunto) {
+        const int ultima = conjunto.numParcelas();
+        const bool ocupaHueco = conjunto.parcela(ultima).puntos.size() < PUNTOS_DE_PARCELA_VALIDA;
+        primera_ = !modoAgregar ? 1 : ocupaHueco ? ultima : ultima + 1;
     }
 
     void anillo(AnilloDxf&& anillo) override {
-        if (siguiente_ > MAX_PARCELAS) {
+        const int numero = primera_ + static_cast<int>(nuevas_.size());
+        if (numero > MAX_PARCELAS) {
             desbordado_ = true;
             return;
         }
-        conjunto_.NumParcelas = static_cast<std::int16_t>(siguiente_);
-        conjunto_.ampliarConjunto();
-        Parcela& parcela = conjunto_.parcela(siguiente_);
-        parcela.puntos.clear();
-        parcela.islas.clear();
-        parcela.puntosIslas.clear();
+        Parcela& parcela = nuevas_.emplace_back(nuevaParcela(numero));
         ponerPuntos(anillo.puntos, parcela.puntos);
         for (const std::vector<Coordenada>& isla : anillo.islas)
             anadirIsla(isla, parcela);
         if (anillo.arcos > 0)
             arcos_.push_back(
-                {"parcela " + std::to_string(siguiente_), anillo.arcos, anillo.ladosDeArcos});
-        ++siguiente_;
+                {"parcela " + std::to_string(numero), anillo.arcos, anillo.ladosDeArcos});
     }
 
-    void deshacer() override {
-        conjunto_.NumParcelas = numeroAnterior_;
-        conjunto_.ampliarConjunto();
-        if (hueco_)
-            conjunto_.parcela(numeroAnterior_) = *hueco_;
-    }
+    void deshacer() override { nuevas_.clear(); }
 
     std::vector<Aviso> avisos() const override {
         if (!desbordado_)
@@ -65,11 +52,27 @@ public:
 
     std::vector<ArcosDeAnillo> arcos() const override { return arcos_; }
 
+    // The parcels read take their places; the last parcel becomes current.
+    void entregar(ConjuntoParcelas& conjunto) {
+        if (!nuevas_.empty())
+            conjunto.colocarParcelas(primera_, std::move(nuevas_));
+        conjunto.ponerParcelaActual(conjunto.numParcelas());
+    }
+
 private:
-    ConjuntoParcelas& conjunto_;
-    std::int16_t numeroAnterior_;
-    int siguiente_ = 1;
-    std::optional<Parcela> hueco_; // the last parcel, when its place is taken
+    Parcela nuevaParcela(int numero) const {
+        if (numero > conjunto_.numParcelas())
+            return {};
+        Parcela parcela = conjunto_.parcela(numero);
+        parcela.puntos.clear();
+        parcela.islas.clear();
+        parcela.puntosIslas.clear();
+        return parcela;
+    }
+
+    const ConjuntoParcelas& conjunto_;
+    int primera_ = 1;
+    std::vector<Parcela> nuevas_;
     std::vector<ArcosDeAnillo> arcos_;
     bool desbordado_ = false;
 };
@@ -83,9 +86,9 @@ ResultadoParcelasDxf leerDxfParcelasDeContenido(ConjuntoParcelas& conjunto,
     ResultadoParcelasDxf resultado;
     static_cast<ResultadoLecturaDxf&>(resultado) = leerAnillos(contenido, capa, lector);
     if (resultado.leido) {
-        conjunto.ParcelaActual = conjunto.NumParcelas;
+        lector.entregar(conjunto);
         if (!modoAgregar)
-            resultado.dibujarTodo = conjunto.NumParcelas > 1;
+            resultado.dibujarTodo = conjunto.numParcelas() > 1;
     }
     return resultado;
 }

@@ -1,6 +1,7 @@
 #include "model/conjunto_parcelas.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace trazalia {
 
@@ -11,14 +12,26 @@ ConjuntoParcelas::ConjuntoParcelas() {
 
 void ConjuntoParcelas::vaciarConjunto() {
     parcelas_.assign(1, Parcela{});
-    NumParcelas = 1;
-    ParcelaActual = 1;
+    actual_ = 1;
     superficiesIslas.fill(0);
     modoMezcla = false;
 }
 
-void ConjuntoParcelas::ampliarConjunto() {
-    parcelas_.resize(static_cast<std::size_t>(std::clamp<int>(NumParcelas, 1, MAX_PARCELAS)));
+void ConjuntoParcelas::colocarParcelas(int desde, std::vector<Parcela> nuevas) {
+    parcelas_.resize(static_cast<std::size_t>(std::clamp(desde - 1, 0, numParcelas())));
+    parcelas_.insert(parcelas_.end(), std::make_move_iterator(nuevas.begin()),
+                     std::make_move_iterator(nuevas.end()));
+    ajustarActual();
+}
+
+void ConjuntoParcelas::ajustarActual() {
+    if (parcelas_.empty())
+        parcelas_.emplace_back();
+    ponerParcelaActual(actual_);
+}
+
+void ConjuntoParcelas::ponerParcelaActual(int numero) {
+    actual_ = std::clamp(numero, 1, numParcelas());
 }
 
 std::string ConjuntoParcelas::etiquetaParcela(int numero) const {
@@ -32,14 +45,14 @@ std::string ConjuntoParcelas::etiquetaParcela(int numero) const {
 
 std::vector<std::string> ConjuntoParcelas::rellenarListaParcelas() const {
     std::vector<std::string> lista;
-    lista.reserve(static_cast<std::size_t>(NumParcelas));
-    for (int i = 1; i <= NumParcelas; ++i)
+    lista.reserve(parcelas_.size());
+    for (int i = 1; i <= numParcelas(); ++i)
         lista.push_back(etiquetaParcela(i));
     return lista;
 }
 
 void ConjuntoParcelas::seleccionarParcela(int posicionLista, const std::string& sistemaMostrado) {
-    ParcelaActual = static_cast<std::int16_t>(std::clamp(posicionLista + 1, 1, int{NumParcelas}));
+    ponerParcelaActual(posicionLista + 1);
     Parcela& p = actual();
     p.sistemaReferencia = sistemaMostrado;
     p.superficieFijada = 0;
@@ -51,12 +64,11 @@ void ConjuntoParcelas::intercambiarParcelas(int a, int b) {
 
 void ConjuntoParcelas::quitarParcela(int numero) {
     parcelas_.erase(parcelas_.begin() + (numero - 1));
-    NumParcelas = static_cast<std::int16_t>(parcelas_.size());
-    ParcelaActual = std::min(ParcelaActual, NumParcelas);
+    ajustarActual();
 }
 
 bool ConjuntoParcelas::eliminarParcela() {
-    if (NumParcelas <= 1)
+    if (numParcelas() <= 1)
         return false;
     Parcela& p = actual();
     p.puntos.clear();

@@ -22,16 +22,23 @@ public:
     // naming option says otherwise.
     void vaciarConjunto();
 
-    // Sizes the per-parcel fields to NumParcelas, new slots empty. The readers raise
-    // NumParcelas first and then call this.
-    void ampliarConjunto();
+    // The parcels from that number on give way to the new ones; the earlier ones stay. The
+    // set keeps at least one parcel and the current parcel stays within it. How many parcels
+    // a set may hold is for the readers and commands to refuse: the window and the writers
+    // check MAX_PARCELAS.
+    void colocarParcelas(int desde, std::vector<Parcela> nuevas);
+
+    int numParcelas() const { return static_cast<int>(parcelas_.size()); }
+    int parcelaActual() const { return actual_; }
+    // Makes the parcel current, clamped to the set.
+    void ponerParcelaActual(int numero);
 
     Parcela& parcela(int numero) { return parcelas_.at(static_cast<std::size_t>(numero - 1)); }
     const Parcela& parcela(int numero) const {
         return parcelas_.at(static_cast<std::size_t>(numero - 1));
     }
-    Parcela& actual() { return parcela(ParcelaActual); }
-    const Parcela& actual() const { return parcela(ParcelaActual); }
+    Parcela& actual() { return parcela(actual_); }
+    const Parcela& actual() const { return parcela(actual_); }
 
     // The parcel's name in the parcel list: its reference or identifier as chosen, else its
     // number.
@@ -47,15 +54,13 @@ public:
     // The two parcels exchange their places, each with all its data.
     void intercambiarParcelas(int a, int b);
     // The parcel leaves the set and the later ones move down a place; the current parcel stays
-    // within the set.
+    // within the set, and a set left empty gets one empty parcel.
     void quitarParcela(int numero);
 
     // Blanks the current parcel in place and names it ELIMINADA; the set keeps its size.
     // Nothing happens with a single parcel. Returns whether the parcel was blanked.
     bool eliminarParcela();
 
-    std::int16_t NumParcelas = 1;
-    std::int16_t ParcelaActual = 1;
     std::int16_t NumDecimales = 0; // 0 until the user picks 2 or 3
     std::string Peticionario;
     std::array<double, MAX_ISLAS + 1> superficiesIslas{}; // of the current parcel, slot 0 unused
@@ -63,7 +68,11 @@ public:
     bool editandoEdificio = false;
 
 private:
+    // Never an empty set, and the current parcel one of its own.
+    void ajustarActual();
+
     std::vector<Parcela> parcelas_;
+    int actual_ = 1;
 };
 
 } // namespace trazalia

@@ -2,6 +2,7 @@
 
 #include "model/numeros.h"
 
+#include <array>
 #include <cmath>
 
 namespace trazalia {
@@ -43,8 +44,8 @@ double anadirRecintos(double superficie, const Parcela& parcela, bool dosDecimal
 
 // Stores each island's signed sum in its slot and returns the total of their absolute values.
 // Islands past the last slot still count in the total, so the parcel's area stays right.
-double sumaIslas(const Parcela& parcela, ConjuntoParcelas& conjunto, bool dosDecimales) {
-    conjunto.superficiesIslas.fill(0);
+double sumaIslas(const Parcela& parcela, bool dosDecimales,
+                 std::array<double, MAX_ISLAS + 1>& superficiesIslas) {
     double total = 0;
     for (std::size_t j = 1; j <= parcela.islas.size(); ++j) {
         const Isla& isla = parcela.islas[j - 1];
@@ -55,8 +56,8 @@ double sumaIslas(const Parcela& parcela, ConjuntoParcelas& conjunto, bool dosDec
         const auto cantidad = static_cast<std::size_t>(isla.fin) - inicio + 1;
         const double suma =
             sumaAnillo(parcela.puntosIslas.data() + (inicio - 1), cantidad, dosDecimales);
-        if (j < conjunto.superficiesIslas.size()) {
-            conjunto.superficiesIslas[j] = suma;
+        if (j < superficiesIslas.size()) {
+            superficiesIslas[j] = suma;
         }
         total += std::abs(suma);
     }
@@ -84,32 +85,36 @@ double sumaAnillo(const Punto* puntos, std::size_t cantidad, bool dosDecimales) 
     return suma + termino(anterior, primero);
 }
 
-ResultadoSuperficie calcularSuperficie(ConjuntoParcelas& conjunto, bool dosDecimales) {
-    if (conjunto.NumParcelas > MAX_PARCELAS) {
-        return ResultadoSuperficie::DemasiadasParcelas;
-    }
-    if (conjunto.ParcelaActual < 1 || conjunto.ParcelaActual > conjunto.NumParcelas) {
-        return ResultadoSuperficie::SinParcelaActual;
-    }
-    Parcela& parcela = conjunto.actual();
+SuperficieParcela superficieParcela(const Parcela& parcela, bool dosDecimales) {
+    SuperficieParcela resultado;
     double superficie = 0;
     if (parcela.puntos.size() >= 2) {
         superficie =
             std::abs(sumaAnillo(parcela.puntos.data(), parcela.puntos.size(), dosDecimales));
     }
     superficie = anadirRecintos(superficie, parcela, dosDecimales);
-    parcela.superficie = superficie - sumaIslas(parcela, conjunto, dosDecimales);
+    resultado.superficie = superficie - sumaIslas(parcela, dosDecimales, resultado.islas);
+    return resultado;
+}
+
+ResultadoSuperficie calcularSuperficie(ConjuntoParcelas& conjunto, bool dosDecimales) {
+    if (conjunto.numParcelas() > MAX_PARCELAS) {
+        return ResultadoSuperficie::DemasiadasParcelas;
+    }
+    const SuperficieParcela calculada = superficieParcela(conjunto.actual(), dosDecimales);
+    conjunto.actual().superficie = calculada.superficie;
+    conjunto.superficiesIslas = calculada.islas;
     return ResultadoSuperficie::Calculada;
 }
 
 void calcularSuperficies(ConjuntoParcelas& conjunto, bool dosDecimales) {
-    const std::int16_t actual = conjunto.ParcelaActual;
-    for (int i = 1; i <= conjunto.NumParcelas; ++i) {
-        conjunto.ParcelaActual = static_cast<std::int16_t>(i);
-        calcularSuperficie(conjunto, dosDecimales);
+    if (calcularSuperficie(conjunto, dosDecimales) != ResultadoSuperficie::Calculada) {
+        return;
     }
-    conjunto.ParcelaActual = actual;
-    calcularSuperficie(conjunto, dosDecimales);
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
+        Parcela& parcela = conjunto.parcela(i);
+        parcela.superficie = superficieParcela(parcela, dosDecimales).superficie;
+    }
 }
 
 std::string etiquetaSuperficie(const Parcela& parcela, bool redondeoEntero) {

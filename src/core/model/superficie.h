@@ -2,6 +2,7 @@
 
 #include "model/conjunto_parcelas.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -13,19 +14,22 @@ namespace trazalia {
 // (halves to even).
 double sumaAnillo(const Punto* puntos, std::size_t cantidad, bool dosDecimales);
 
-enum class ResultadoSuperficie { Calculada, DemasiadasParcelas, SinParcelaActual };
+// Area of a parcel: outer ring plus recintos minus islands, each ring's sum taken as an
+// absolute value. An island whose range cannot be read is skipped; islands beyond the last slot
+// still count in the area. dosDecimales follows the window's decimals option ("2" when true).
+struct SuperficieParcela {
+    double superficie = 0;
+    std::array<double, MAX_ISLAS + 1> islas{}; // signed sum of island j in slot j, 0 elsewhere
+};
+SuperficieParcela superficieParcela(const Parcela& parcela, bool dosDecimales);
 
-// Area of the current parcel: outer ring plus recintos minus islands, each ring's sum taken
-// as an absolute value. Writes superficie of the parcel and superficiesIslas of the document:
-// the signed sum of island j in slot j, 0 in every other slot. An island whose range cannot be
-// read is skipped; islands beyond the last slot still count in the area. dosDecimales follows
-// the window's decimals option ("2" when true). A ParcelaActual outside 1..NumParcelas gives
-// SinParcelaActual and computes nothing.
+enum class ResultadoSuperficie { Calculada, DemasiadasParcelas };
+
+// Stores the area of the current parcel in its superficie, and its islands' in the document's
+// superficiesIslas. Nothing is computed for a set of more than MAX_PARCELAS parcels.
 ResultadoSuperficie calcularSuperficie(ConjuntoParcelas& conjunto, bool dosDecimales);
 
-// The area of every parcel, each made current in turn as calcularSuperficie works on the
-// current one. The current parcel is computed last again, so superficiesIslas holds its islands,
-// as the window shows them.
+// The same, and the area of every other parcel stored in its superficie.
 void calcularSuperficies(ConjuntoParcelas& conjunto, bool dosDecimales);
 
 // The area label under the point list: " S= 1235 m2". A declared area wins over the computed

@@ -25,7 +25,7 @@ std::string caracterNoAnsi(const CaracterNoAnsi& caracter, const LugarRga& lugar
 // Room for the usual document in one go, so that 90 MB are not copied while they grow: point
 // texts are what fills a project file, some 60 bytes a point.
 std::size_t tamanoPrevisto(const ConjuntoParcelas& conjunto) {
-    const int parcelas = std::clamp<int>(conjunto.NumParcelas, 0, MAX_PARCELAS);
+    const int parcelas = std::clamp<int>(conjunto.numParcelas(), 0, MAX_PARCELAS);
     std::size_t puntos = 0;
     for (int p = 1; p <= parcelas; ++p) {
         const Parcela& parcela = conjunto.parcela(p);

@@ -7,7 +7,7 @@
 // R4 (single-precision float) and texts (an I2 character count, then one I2 Windows-1252 code
 // per character). It holds every parcel with its points, islands, recintos, names and building
 // data, plus Peticionario and NumDecimales. It does not hold superficie (recomputed after a
-// load), ParcelaActual (the last parcel is current after a load), superficiesIslas,
+// load), the current parcel (the last one after a load), superficiesIslas,
 // modoMezcla, editandoEdificio, nor anything of the window. A parcel's recintos are kept only
 // when its tieneRecintos is VERDADERO, and its puntosIslas only as far as its island ranges
 // reach: what lies beyond is never read, and a load leaves it empty.

@@ -39,7 +39,7 @@ inline constexpr std::size_t BYTES_RECINTO = 2; // its point count
 
 template <class Canal, class Conjunto, class Accion>
 void cadaParcela(Canal& canal, Conjunto& conjunto, Accion&& accion) {
-    for (int p = 1; p <= conjunto.NumParcelas && canal.correcto(); ++p)
+    for (int p = 1; p <= conjunto.numParcelas() && canal.correcto(); ++p)
         accion(conjunto.parcela(p), p);
 }
 
@@ -199,18 +199,19 @@ template <class Canal, class Conjunto> void recorrerAnadidos(Canal& canal, Conju
 // The whole file, fields 1 to 31 in order. The reader leaves the last parcel current, as the
 // window shows it after a load.
 template <class Canal, class Conjunto> void recorrerProyecto(Canal& canal, Conjunto& conjunto) {
-    canal.entero(conjunto.NumParcelas, 1, MAX_PARCELAS, {"el número de parcelas"});
+    auto parcelas = static_cast<std::int16_t>(conjunto.numParcelas());
+    canal.entero(parcelas, 1, MAX_PARCELAS, {"el número de parcelas"});
     if (!canal.correcto())
         return;
     if constexpr (Canal::leyendo)
-        conjunto.ampliarConjunto();
+        conjunto.colocarParcelas(2, std::vector<Parcela>(static_cast<std::size_t>(parcelas - 1)));
     recorrerAnillos(canal, conjunto);
     recorrerTextos(canal, conjunto);
     recorrerIslas(canal, conjunto);
     recorrerRecintos(canal, conjunto);
     recorrerAnadidos(canal, conjunto);
     if constexpr (Canal::leyendo)
-        conjunto.ParcelaActual = conjunto.NumParcelas;
+        conjunto.ponerParcelaActual(conjunto.numParcelas());
 }
 
 } // namespace trazalia::rga

@@ -135,7 +135,7 @@ void islasRotuladas(EntidadesDxf& entidades, const Parcela& parcela, const std::
 
 double tamanoDxf(const ConjuntoParcelas& conjunto) {
     double area = 0;
-    for (int p = 1; p <= conjunto.NumParcelas; ++p) {
+    for (int p = 1; p <= conjunto.numParcelas(); ++p) {
         const Parcela& parcela = conjunto.parcela(p);
         area += std::abs(sumaAnillo(parcela.puntos.data(), parcela.puntos.size(), false));
     }
@@ -149,15 +149,15 @@ std::string lineaTamanoDxf(double v) {
 
 std::string textoDxfTodas(const ConjuntoParcelas& conjunto, const PlantillasDxf& plantillas) {
     std::size_t total = 0;
-    for (int p = 1; p <= conjunto.NumParcelas; ++p) {
+    for (int p = 1; p <= conjunto.numParcelas(); ++p) {
         total += cuentaPuntos(conjunto.parcela(p));
     }
     std::string texto = comienzo(plantillas, tamanoDxf(conjunto), total * BYTES_POR_PUNTO);
     EntidadesDxf entidades(texto);
-    for (int p = 1; p <= conjunto.NumParcelas; ++p) {
+    for (int p = 1; p <= conjunto.numParcelas(); ++p) {
         parcelaSinRotulos(entidades, conjunto.parcela(p));
     }
-    for (int p = 1; p <= conjunto.NumParcelas; ++p) {
+    for (int p = 1; p <= conjunto.numParcelas(); ++p) {
         puntosDeIslas(entidades, conjunto.parcela(p));
         polilineasDeIslas(entidades, conjunto.parcela(p));
     }

@@ -52,8 +52,7 @@ std::string nombreDxfParcela(std::string_view rutaOrigen, const std::filesystem:
 }
 
 bool parcelaDibujableDxf(const ConjuntoParcelas& conjunto) {
-    return conjunto.ParcelaActual >= 1 && conjunto.ParcelaActual <= conjunto.NumParcelas &&
-           conjunto.actual().puntos.size() >= 3;
+    return conjunto.actual().puntos.size() >= 3;
 }
 
 std::string alturaPropuestaDxf(const ConjuntoParcelas& conjunto) {
@@ -89,7 +88,7 @@ ResultadoDxf dxfParcela(const ConjuntoParcelas& conjunto, double altura,
     std::vector<Aviso> avisos;
     const PlantillasDxf plantillas = leerPlantillasDxf(destino.carpetasPlantillas, avisos);
     return escribir(
-        nombreDxfParcela(destino.rutaOrigen, destino.rutaPrograma, conjunto.ParcelaActual),
+        nombreDxfParcela(destino.rutaOrigen, destino.rutaPrograma, conjunto.parcelaActual()),
         textoDxfParcela(conjunto, altura, plantillas), MENSAJE_DXF_PARCELA, std::move(avisos));
 }
 

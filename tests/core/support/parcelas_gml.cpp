@@ -45,12 +45,11 @@ void anadirRecinto(Parcela& parcela, std::vector<Punto> puntos) {
 
 ConjuntoParcelas conjuntoDe(std::vector<Parcela> parcelas, int actual) {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = static_cast<std::int16_t>(parcelas.size());
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(parcelas.size() - 1));
     for (std::size_t i = 0; i < parcelas.size(); ++i) {
         conjunto.parcela(static_cast<int>(i) + 1) = std::move(parcelas[i]);
     }
-    conjunto.ParcelaActual = static_cast<std::int16_t>(actual);
+    conjunto.ponerParcelaActual(actual);
     return conjunto;
 }
 

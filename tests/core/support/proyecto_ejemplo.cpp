@@ -99,23 +99,22 @@ Parcela eliminada() {
 
 ConjuntoParcelas proyectoCompleto() {
     ConjuntoParcelas conjunto;
-    conjunto.NumParcelas = 4;
-    conjunto.ampliarConjunto();
+    conjunto.colocarParcelas(2, std::vector<trazalia::Parcela>(3));
     conjunto.parcela(1) = parcelaConIslas();
     conjunto.parcela(2) = piscinaConRecintos();
     conjunto.parcela(3) = edificio();
     conjunto.parcela(4) = eliminada();
-    conjunto.ParcelaActual = 2;
+    conjunto.ponerParcelaActual(2);
     conjunto.NumDecimales = 3;
     conjunto.Peticionario = "José Peña Ibáñez, Mª Ángeles — 25 € “pagados”";
     return conjunto;
 }
 
 void esperarMismoContenido(const ConjuntoParcelas& leido, const ConjuntoParcelas& esperado) {
-    ASSERT_EQ(leido.NumParcelas, esperado.NumParcelas);
+    ASSERT_EQ(leido.numParcelas(), esperado.numParcelas());
     EXPECT_EQ(leido.NumDecimales, esperado.NumDecimales);
     EXPECT_EQ(leido.Peticionario, esperado.Peticionario);
-    for (int p = 1; p <= esperado.NumParcelas; ++p) {
+    for (int p = 1; p <= esperado.numParcelas(); ++p) {
         Parcela parcela = esperado.parcela(p);
         parcela.superficie = 0;
         EXPECT_EQ(leido.parcela(p), parcela) << "parcela " << p;
