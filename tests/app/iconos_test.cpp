@@ -15,7 +15,8 @@ const QStringList botonesConIcono = {
     "Exportar",        "BotonDxf",       "BotonGuardar",  "BotonSuperficie", "Copy",
     "EliminarIslas",   "VerIslas",       "BotonAyuda",    "Abrir",           "AbrirIsla",
     "CargarRga",       "BotonGrabarRGA", "Guardar",       "GuardarI",        "BotonSalir",
-    "EliminarParcela", "BotonFusionar",  "BotonAgregar",  "BotonEdificio"};
+    "EliminarParcela", "BotonFusionar",  "BotonAgregar",  "BotonEdificio",   "BotonDeshacer",
+    "BotonRehacer"};
 
 QImage dibujo(const QIcon& icono) {
     return icono.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -120,6 +120,32 @@ TEST(Historial, UnPasoNuevoQuitaLoQueSePodiaRehacerYLaVersionVuelveConElDeshacer
     EXPECT_NE(historial.version(), guardada);
 }
 
+// A name typed key after key is one step, and a step of another kind ends the group.
+TEST(Historial, UnNombreTecleadoSeDeshaceDeUnaVez) {
+    ConjuntoParcelas conjunto = prueba::proyectoCompleto();
+    const std::string antes = proyecto(conjunto);
+    Historial historial;
+    const auto teclear = [&](char letra) {
+        historial.empezarParcela(conjunto, 1, "cambiar el nombre");
+        conjunto.parcela(1).identificativo += letra;
+        historial.terminar(conjunto, true);
+    };
+    for (char letra : std::string("ABC"))
+        teclear(letra);
+    const auto version = historial.version();
+    EXPECT_EQ(historial.pasos(), 1u);
+    historial.deshacer(conjunto);
+    EXPECT_EQ(proyecto(conjunto), antes);
+    historial.rehacer(conjunto);
+    EXPECT_EQ(historial.version(), version);
+
+    historial.empezarParcela(conjunto, 1, "superficie declarada");
+    conjunto.parcela(1).superficieFijada = 5;
+    historial.terminar(conjunto, true);
+    teclear('D');
+    EXPECT_EQ(historial.pasos(), 3u);
+}
+
 // Hundreds of commands at random, on random parcels, undone back to the start and redone to
 // the end; the parcel on screen changes between them.
 TEST(Historial, UnaSerieLargaSeDeshaceHastaElPrincipio) {

@@ -14,7 +14,15 @@ class QWidget;
 // that tests can answer in order and read back what was shown.
 
 enum class Icono { Ninguno, Informacion, Pregunta, Aviso, Error };
-enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
+// The last two answer Si, No or Cancelar too, under the captions they name.
+enum class Botones {
+    Aceptar,
+    AceptarCancelar,
+    SiNo,
+    SiNoCancelar,
+    GuardarNoGuardarCancelar,
+    RecuperarDescartarMasTarde
+};
 enum class Respuesta { Aceptar, Cancelar, Si, No };
 
 struct PeticionFichero {

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -34,6 +35,8 @@ QMessageBox::StandardButtons botonesQt(Botones botones) {
     case Botones::SiNo:
         return QMessageBox::Yes | QMessageBox::No;
     case Botones::SiNoCancelar:
+    case Botones::GuardarNoGuardarCancelar:
+    case Botones::RecuperarDescartarMasTarde:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Botones::Aceptar:
         break;
@@ -55,6 +58,19 @@ Respuesta respuestaDe(int boton) {
     }
 }
 
+// Questions whose answers are not a plain yes or no say what each button does.
+void ponerRotulos(QMessageBox& caja, Botones botones) {
+    const auto rotular = [&](const char* si, const char* no, const char* cancelar) {
+        caja.button(QMessageBox::Yes)->setText(QString::fromUtf8(si));
+        caja.button(QMessageBox::No)->setText(QString::fromUtf8(no));
+        caja.button(QMessageBox::Cancel)->setText(QString::fromUtf8(cancelar));
+    };
+    if (botones == Botones::GuardarNoGuardarCancelar)
+        rotular("Guardar", "No guardar", "Cancelar");
+    else if (botones == Botones::RecuperarDescartarMasTarde)
+        rotular("Recuperar", "Descartar", "Más tarde");
+}
+
 } // namespace
 
 DialogosQt::DialogosQt(QWidget* padre)
@@ -67,6 +83,7 @@ QWidget* DialogosQt::padre() const {
 Respuesta DialogosQt::mensaje(const QString& texto, const QString& titulo, Icono icono,
                               Botones botones) {
     QMessageBox caja(iconoQt(icono), tituloDialogo(titulo), texto, botonesQt(botones), padre());
+    ponerRotulos(caja, botones);
     return respuestaDe(caja.exec());
 }
 

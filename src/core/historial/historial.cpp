@@ -67,13 +67,27 @@ bool Historial::igual(const Paso& paso, const ConjuntoParcelas& conjunto) {
     return paso.numero <= conjunto.numParcelas() && *paso.parcela == conjunto.parcela(paso.numero);
 }
 
-bool Historial::terminar(const ConjuntoParcelas& conjunto) {
+bool Historial::seUneAlUltimo(const Paso& paso) const {
+    if (deshacer_.empty() || !rehacer_.empty())
+        return false;
+    const Paso& ultimo = deshacer_.back();
+    return ultimo.descripcion == paso.descripcion && ultimo.numero == paso.numero &&
+           ultimo.parcela && paso.parcela;
+}
+
+bool Historial::terminar(const ConjuntoParcelas& conjunto, bool agrupar) {
     if (!enCurso_)
         return false;
     Paso paso = std::move(*enCurso_);
     enCurso_.reset();
     if (igual(paso, conjunto))
         return false;
+    if (agrupar && seUneAlUltimo(paso)) {
+        Paso& ultimo = deshacer_.back();
+        ultimo.actualDespues = conjunto.parcelaActual();
+        ultimo.version = version_ = siguienteVersion_++;
+        return true;
+    }
     paso.actualDespues = conjunto.parcelaActual();
     paso.versionAnterior = version_;
     paso.version = version_ = siguienteVersion_++;

@@ -26,8 +26,9 @@ public:
     void empezarParcela(const ConjuntoParcelas& conjunto, int numero, std::string descripcion);
     void empezarConjunto(const ConjuntoParcelas& conjunto, std::string descripcion);
     // After it: the step is kept when the document changed, and the redo steps go. Returns
-    // whether it was kept.
-    bool terminar(const ConjuntoParcelas& conjunto);
+    // whether it was kept. With agrupar, a step like the last one (typing a name, key after
+    // key) joins it, so that one undo takes the whole name back.
+    bool terminar(const ConjuntoParcelas& conjunto, bool agrupar = false);
 
     bool puedeDeshacer() const { return !deshacer_.empty(); }
     bool puedeRehacer() const { return !rehacer_.empty(); }
@@ -68,6 +69,7 @@ private:
     void pasar(std::deque<Paso>& desde, std::deque<Paso>& hacia, ConjuntoParcelas& conjunto,
                bool deshaciendo);
     void liberarMemoria();
+    bool seUneAlUltimo(const Paso& paso) const;
 
     std::size_t memoriaMaxima_;
     std::size_t memoria_ = 0;

@@ -14,8 +14,8 @@ template <typename T> T siguiente(std::deque<T>& cola, const T& sinRespuesta) {
 
 // What pressing Enter on the box would give.
 Respuesta primerBoton(Botones botones) {
-    return botones == Botones::SiNo || botones == Botones::SiNoCancelar ? Respuesta::Si
-                                                                        : Respuesta::Aceptar;
+    return botones == Botones::AceptarCancelar || botones == Botones::Aceptar ? Respuesta::Aceptar
+                                                                              : Respuesta::Si;
 }
 
 bool esBotonDe(Respuesta respuesta, Botones botones) {
@@ -27,6 +27,8 @@ bool esBotonDe(Respuesta respuesta, Botones botones) {
     case Botones::SiNo:
         return respuesta == Respuesta::Si || respuesta == Respuesta::No;
     case Botones::SiNoCancelar:
+    case Botones::GuardarNoGuardarCancelar:
+    case Botones::RecuperarDescartarMasTarde:
         return respuesta != Respuesta::Aceptar;
     }
     return false;
