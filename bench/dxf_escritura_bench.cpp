@@ -1,8 +1,8 @@
 // Both drawings of the fullest document, 300 parcels of 4999 points, must be made and on disk
 // in under a second together.
 #include "documento_lleno.h"
-#include "salidas/contenido_dxf.h"
-#include "salidas/dxf_escritura.h"
+#include "salidas/dxf/contenido_dxf.h"
+#include "salidas/dxf/dxf_escritura.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "gml/sistema_referencia.h"
 #include "import/forma_lectura.h"
 #include "import/formato_puntos.h"
-#include "salidas/fichero_puntos.h"
+#include "salidas/puntos/fichero_puntos.h"
 #include "valores.h"
 
 #include <algorithm>

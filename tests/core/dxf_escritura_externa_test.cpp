@@ -4,7 +4,7 @@
 #include "import/lector_dxf.h"
 #include "model/numeros.h"
 #include "model/superficie.h"
-#include "salidas/dxf_escritura.h"
+#include "salidas/dxf/dxf_escritura.h"
 #include "support/lectores_externos.h"
 #include "support/parcelas_gml.h"
 

@@ -1,8 +1,8 @@
 #include "io/fichero_atomico.h"
-#include "salidas/contenido_dxf.h"
-#include "salidas/dxf_escritura.h"
-#include "salidas/entidades_dxf.h"
-#include "salidas/plantillas_dxf.h"
+#include "salidas/dxf/contenido_dxf.h"
+#include "salidas/dxf/dxf_escritura.h"
+#include "salidas/dxf/entidades_dxf.h"
+#include "salidas/dxf/plantillas_dxf.h"
 #include "support/parcelas_gml.h"
 
 #include <gtest/gtest.h>

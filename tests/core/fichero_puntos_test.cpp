@@ -1,4 +1,4 @@
-#include "salidas/fichero_puntos.h"
+#include "salidas/puntos/fichero_puntos.h"
 
 #include "import/lector_puntos.h"
 #include "io/fichero_atomico.h"

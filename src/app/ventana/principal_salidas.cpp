@@ -5,8 +5,8 @@
 #include "listado/impresion_listado.h"
 #include "programa/ruta_local.h"
 #include "rejilla/rejilla_puntos.h"
-#include "salidas/dxf_escritura.h"
-#include "salidas/fichero_puntos.h"
+#include "salidas/dxf/dxf_escritura.h"
+#include "salidas/puntos/fichero_puntos.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "salidas/fichero_puntos.h"
+#include "salidas/puntos/fichero_puntos.h"
 
 #include "io/fallo_escritura.h"
 #include "io/fichero_atomico.h"
 #include "model/numeros.h"
 #include "model/texto_ansi.h"
+#include "model/texto_columnas.h"
 #include "model/texto_coordenada.h"
-#include "salidas/texto_columnas.h"
 
 #include <cmath>
 #include <span>

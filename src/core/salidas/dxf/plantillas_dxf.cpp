@@ -1,4 +1,4 @@
-#include "salidas/plantillas_dxf.h"
+#include "salidas/dxf/plantillas_dxf.h"
 
 #include "gml/plantillas_edificio.h"
 #include "io/fichero_atomico.h"

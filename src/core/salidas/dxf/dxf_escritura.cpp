@@ -1,9 +1,9 @@
-#include "salidas/dxf_escritura.h"
+#include "salidas/dxf/dxf_escritura.h"
 
 #include "io/fallo_escritura.h"
 #include "io/fichero_atomico.h"
 #include "model/numeros.h"
-#include "salidas/contenido_dxf.h"
+#include "salidas/dxf/contenido_dxf.h"
 
 namespace trazalia {
 
