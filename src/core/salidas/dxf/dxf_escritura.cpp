@@ -3,6 +3,7 @@
 #include "io/fallo_escritura.h"
 #include "io/fichero_atomico.h"
 #include "model/numeros.h"
+#include "model/texto_utf8.h"
 #include "salidas/dxf/contenido_dxf.h"
 
 namespace trazalia {
@@ -10,14 +11,9 @@ namespace trazalia {
 namespace {
 
 // Counts characters, not bytes: a path may hold any UTF-8 character.
-std::string_view sinUltimosCaracteres(std::string_view texto, int cantidad) {
-    std::size_t fin = texto.size();
-    for (int i = 0; i < cantidad && fin > 0; ++i) {
-        do {
-            --fin;
-        } while (fin > 0 && (static_cast<unsigned char>(texto[fin]) & 0xC0) == 0x80);
-    }
-    return texto.substr(0, fin);
+std::string_view sinUltimosCaracteres(std::string_view texto, std::size_t cantidad) {
+    const std::size_t total = cuentaCaracteres(texto);
+    return texto.substr(0, byteDeCaracter(texto, total > cantidad ? total - cantidad : 0));
 }
 
 std::string nombreDxf(std::string_view rutaOrigen, const std::filesystem::path& rutaPrograma,
