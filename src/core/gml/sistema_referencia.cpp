@@ -36,6 +36,14 @@ std::optional<int> codigoEpsg(std::string_view sistema) {
     return encontrado->second;
 }
 
+std::vector<std::string_view> nombresSistemasReferencia() {
+    std::vector<std::string_view> nombres;
+    for (const auto& [nombre, codigo] : SISTEMAS) {
+        nombres.push_back(nombre);
+    }
+    return nombres;
+}
+
 std::string srsNameEpsg(int codigo) {
     return "http://www.opengis.net/def/crs/EPSG/0/" + std::to_string(codigo);
 }

@@ -5,12 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazalia {
 
 // EPSG code of one of the six reference-system texts the window offers ("ETRS89 HUSO 30"
 // gives 25830), compared exactly; nothing for any other text.
 std::optional<int> codigoEpsg(std::string_view sistema);
+
+// The six texts, in the order the window lists them.
+std::vector<std::string_view> nombresSistemasReferencia();
 
 // The srsName of a GML geometry: the OGC URI of the EPSG code,
 // "http://www.opengis.net/def/crs/EPSG/0/25830".
