@@ -50,7 +50,7 @@ void BM_AmbosDxfEscritos(benchmark::State& estado) {
     for (auto _ : estado) {
         const ResultadoDxf todas = dxfTodas(conjunto, *destino);
         const ResultadoDxf parcela = dxfParcela(conjunto, 1.5, *destino);
-        if (!todas.escrito || !parcela.escrito) {
+        if (!todas.hecho || !parcela.hecho) {
             estado.SkipWithError(todas.avisos.back().texto.c_str());
             break;
         }

@@ -284,7 +284,7 @@ protected:
     void TearDown() override { fs::remove_all(carpeta_); }
 
     fs::path escrito(const ResultadoDxf& resultado) {
-        EXPECT_TRUE(resultado.escrito);
+        EXPECT_TRUE(resultado.hecho);
         EXPECT_EQ(resultado.avisos.size(), 1u); // the closing message alone: no template missing
         return fs::path(resultado.ruta);
     }

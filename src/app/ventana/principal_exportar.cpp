@@ -95,9 +95,8 @@ void Principal::generarGmlGeneral(const std::string& sistema) {
         const auto carpetas = carpetasProgramaLocales();
         const auto resultado = trazalia::generarGmlEdificio(conjunto_, sistema, opcionesGml(),
                                                             carpetas, rutaLocal(RutaFichero_));
-        for (const std::string& mensaje : resultado.mensajes)
-            plataforma_.dialogos.mensaje(QString::fromStdString(mensaje));
-        if (resultado.escrito)
+        mostrarAvisos(resultado.avisos);
+        if (resultado.hecho)
             validarGmlEscrito(trazalia::EsquemaGml::Edificio);
         return;
     }
@@ -115,8 +114,8 @@ void Principal::escribirDocumentoGml(const trazalia::DocumentoGml& documento,
     }
     const auto resultado =
         trazalia::escribirGml(rutaLocal(RutaFichero_), documento.texto, mensajeExito);
-    plataforma_.dialogos.mensaje(QString::fromStdString(resultado.mensaje));
-    if (resultado.escrito)
+    mostrarAvisos(resultado.avisos);
+    if (resultado.hecho)
         validarGmlEscrito(trazalia::EsquemaGml::ParcelaEntrega);
 }
 

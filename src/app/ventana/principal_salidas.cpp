@@ -53,8 +53,7 @@ void Principal::guardarPuntos() {
     NombreFichero_ = elegido->titulo;
     RutaFichero_ = elegido->ruta;
     const auto guardado = trazalia::escribirFicheroPuntos(rutaLocal(RutaFichero_), fichero);
-    if (!guardado.mensaje.empty())
-        plataforma_.dialogos.mensaje(QString::fromStdString(guardado.mensaje));
+    mostrarAvisos(guardado.avisos);
 }
 
 std::vector<std::filesystem::path> Principal::carpetasProgramaLocales() const {

@@ -282,27 +282,25 @@ DocumentoGml gmlEdificio(const ConjuntoParcelas& conjunto, const std::string& si
     return documento;
 }
 
-ResultadoGmlEdificio generarGmlEdificio(const ConjuntoParcelas& conjunto,
-                                        const std::string& sistemaMostrado,
-                                        const OpcionesGml& opciones,
-                                        std::span<const std::filesystem::path> carpetasPlantillas,
-                                        const std::filesystem::path& rutaFichero) {
-    ResultadoGmlEdificio resultado;
+Resultado generarGmlEdificio(const ConjuntoParcelas& conjunto, const std::string& sistemaMostrado,
+                             const OpcionesGml& opciones,
+                             std::span<const std::filesystem::path> carpetasPlantillas,
+                             const std::filesystem::path& rutaFichero) {
+    std::vector<std::string> ausentes;
     const PlantillasEdificio plantillas = leerPlantillasEdificio(
-        carpetasPlantillas, conjunto.actual().edificio.esPiscina == 1, resultado.mensajes);
-    if (!resultado.mensajes.empty()) {
+        carpetasPlantillas, conjunto.actual().edificio.esPiscina == 1, ausentes);
+    if (!ausentes.empty()) {
+        Resultado resultado;
+        for (std::string& mensaje : ausentes) {
+            resultado.avisos.push_back({std::move(mensaje)});
+        }
         return resultado;
     }
     const DocumentoGml documento = gmlEdificio(conjunto, sistemaMostrado, opciones, plantillas);
     if (!documento.rechazo.empty()) {
-        resultado.mensajes.push_back(documento.rechazo);
-        return resultado;
+        return {false, {{documento.rechazo}}};
     }
-    const ResultadoEscritura escritura =
-        escribirGml(rutaFichero, documento.texto, MENSAJE_GML_EDIFICIO_CREADO);
-    resultado.escrito = escritura.escrito;
-    resultado.mensajes.push_back(escritura.mensaje);
-    return resultado;
+    return escribirGml(rutaFichero, documento.texto, MENSAJE_GML_EDIFICIO_CREADO);
 }
 
 } // namespace trazalia

@@ -26,9 +26,11 @@ std::string nombreDxf(std::string_view rutaOrigen, const std::filesystem::path& 
 
 ResultadoDxf escribir(const std::string& ruta, const std::string& texto,
                       std::string_view mensajeExito, std::vector<Aviso> avisos) {
-    ResultadoDxf resultado{false, ruta, std::move(avisos)};
-    resultado.escrito = escribirFicheroAtomico(std::filesystem::path(ruta), texto);
-    if (resultado.escrito) {
+    ResultadoDxf resultado;
+    resultado.ruta = ruta;
+    resultado.avisos = std::move(avisos);
+    resultado.hecho = escribirFicheroAtomico(std::filesystem::path(ruta), texto);
+    if (resultado.hecho) {
         resultado.avisos.push_back({std::string(mensajeExito) + ruta, "", Aviso::Tipo::Normal});
     } else {
         resultado.avisos.push_back({"Error. " + causaFalloEscritura(ruta), "", Aviso::Tipo::Error});
