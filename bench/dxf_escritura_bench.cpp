@@ -1,8 +1,8 @@
 // Both drawings of the fullest document, 300 parcels of 4999 points, must be made and on disk
 // in under a second together.
 #include "documento_lleno.h"
-#include "salidas/contenido_dxf.h"
-#include "salidas/dxf_escritura.h"
+#include "salidas/dxf/contenido_dxf.h"
+#include "salidas/dxf/dxf_escritura.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ void BM_AmbosDxfEscritos(benchmark::State& estado) {
     for (auto _ : estado) {
         const ResultadoDxf todas = dxfTodas(conjunto, *destino);
         const ResultadoDxf parcela = dxfParcela(conjunto, 1.5, *destino);
-        if (!todas.escrito || !parcela.escrito) {
+        if (!todas.hecho || !parcela.hecho) {
             estado.SkipWithError(todas.avisos.back().texto.c_str());
             break;
         }

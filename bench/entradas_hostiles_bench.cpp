@@ -2,11 +2,11 @@
 // known for it, the patterns that could make a reader go back over what it read, in well
 // under a second (the target: under 1 s per MB).
 #include "ayuda/lector_rtf.h"
-#include "gml/plantillas_edificio.h"
 #include "import/flujo_elementos.h"
 #include "import/lector_dxf.h"
 #include "import/lector_puntos.h"
 #include "io/ajustes_version.h"
+#include "io/plantilla.h"
 #include "proyecto/proyecto_rga.h"
 
 #include <benchmark/benchmark.h>

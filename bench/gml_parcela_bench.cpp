@@ -50,10 +50,10 @@ void BM_GmlGeneralEscrito(benchmark::State& estado) {
     std::size_t bytes = 0;
     for (auto _ : estado) {
         const DocumentoGml documento = gmlParcelasGeneral(conjunto, OpcionesGml{}, MARCA);
-        const ResultadoEscritura resultado =
+        const trazalia::Resultado resultado =
             escribirGml(ruta, documento.texto, MENSAJE_GML_PARCELAS_CREADO);
-        if (!resultado.escrito) {
-            estado.SkipWithError(resultado.mensaje.c_str());
+        if (!resultado.hecho) {
+            estado.SkipWithError(resultado.avisos.front().texto.c_str());
             break;
         }
         bytes = documento.texto.size();

@@ -42,9 +42,9 @@ BENCHMARK(BM_CodificarProyecto)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_GuardarProyecto(benchmark::State& estado) {
     const ConjuntoParcelas conjunto = conjuntoLleno();
     for (auto _ : estado) {
-        const ResultadoGuardar resultado = guardarProyecto(RUTA, conjunto);
-        if (!resultado.guardado) {
-            estado.SkipWithError(resultado.mensaje.c_str());
+        const trazalia::Resultado resultado = guardarProyecto(RUTA, conjunto);
+        if (!resultado.hecho) {
+            estado.SkipWithError(resultado.avisos.front().texto.c_str());
             break;
         }
     }
@@ -70,7 +70,7 @@ BENCHMARK(BM_DecodificarProyecto)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What the user waits for after "Abrir RGA": the file read and the document built.
 void BM_CargarProyecto(benchmark::State& estado) {
-    if (!guardarProyecto(RUTA, conjuntoLleno()).guardado) {
+    if (!guardarProyecto(RUTA, conjuntoLleno()).hecho) {
         estado.SkipWithError("no se pudo preparar el fichero");
         return;
     }

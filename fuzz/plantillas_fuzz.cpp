@@ -4,7 +4,7 @@
 // than the file has characters.
 #include "comprobaciones.h"
 
-#include "gml/plantillas_edificio.h"
+#include "io/plantilla.h"
 #include "model/texto_ansi.h"
 
 using namespace trazalia;

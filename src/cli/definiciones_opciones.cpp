@@ -4,11 +4,13 @@
 #include "gml/sistema_referencia.h"
 #include "import/forma_lectura.h"
 #include "import/formato_puntos.h"
-#include "salidas/fichero_puntos.h"
+#include "salidas/puntos/fichero_puntos.h"
 #include "valores.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,19 @@ std::string noValido(std::string_view opcion, std::string_view valor, std::strin
            std::string(admitidos) + ")";
 }
 
+// "a", "b" o "c": the values an option takes, each quoted, and what else it takes.
+std::string admitidos(const std::vector<std::string_view>& nombres,
+                      std::vector<std::string> otros = {}) {
+    std::vector<std::string> todos;
+    for (std::string_view nombre : nombres)
+        todos.push_back("\"" + std::string(nombre) + "\"");
+    todos.insert(todos.end(), otros.begin(), otros.end());
+    std::string texto = todos.front();
+    for (std::size_t i = 1; i < todos.size(); ++i)
+        texto += (i + 1 == todos.size() ? " o " : ", ") + todos[i];
+    return texto;
+}
+
 std::optional<std::string> tipo(Opciones& o, std::string_view valor) {
     const std::string elegido = mayusculas(valor);
     if (elegido != "TXT" && elegido != "DXF" && elegido != "GML" && elegido != "RGA")
@@ -43,8 +58,8 @@ std::optional<std::string> tipo(Opciones& o, std::string_view valor) {
 std::optional<std::string> formato(Opciones& o, std::string_view valor) {
     if (valor != trazalia::FORMATO_AUTOMATICO && trazalia::buscarFormatoPuntos(valor) == nullptr)
         return noValido("--formato", valor,
-                        "\"X Y ..\", \"Y X ..\", \"N X Y ..\", \"N Y X ..\", \"X,Y\", \"X,Y,Z\", "
-                        "\"X,Y,Z,C\", \"N,X,Y\", \"N,X,Y,Z\", \"N,X,Y,Z,C\" o auto");
+                        admitidos(trazalia::nombresFormatosPuntos(),
+                                  {std::string(trazalia::FORMATO_AUTOMATICO)}));
     o.formato = valor;
     return std::nullopt;
 }
@@ -93,9 +108,7 @@ std::optional<std::string> general(Opciones& o, std::string_view) {
 
 std::optional<std::string> sistema(Opciones& o, std::string_view valor) {
     if (!trazalia::codigoEpsg(valor))
-        return noValido("--sistema", valor,
-                        "\"ETRS89 HUSO 28\", \"ETRS89 HUSO 29\", \"ETRS89 HUSO 30\", \"ETRS89 "
-                        "HUSO 31\", \"REGCAN95 HUSO 27\" o \"REGCAN95 HUSO 28\"");
+        return noValido("--sistema", valor, admitidos(trazalia::nombresSistemasReferencia()));
     o.sistema = valor;
     return std::nullopt;
 }

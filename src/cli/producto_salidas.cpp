@@ -3,10 +3,10 @@
 #include "gml/exportacion_gml.h"
 #include "model/texto_ansi.h"
 #include "proyecto/proyecto_rga.h"
-#include "salidas/contenido_dxf.h"
-#include "salidas/dxf_escritura.h"
-#include "salidas/fichero_puntos.h"
-#include "salidas/plantillas_dxf.h"
+#include "salidas/dxf/contenido_dxf.h"
+#include "salidas/dxf/dxf_escritura.h"
+#include "salidas/dxf/plantillas_dxf.h"
+#include "salidas/puntos/fichero_puntos.h"
 
 namespace {
 

@@ -120,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "puntos/nxy_cr.txt",
                   2,
                   "Valor no válido para --formato"},
+        CasoFallo{"sistema_desconocido",
+                  {"gml", "--sistema", "ED50 HUSO 30", "{f}"},
+                  "puntos/nxy_cr.txt",
+                  2,
+                  "Valor no válido para --sistema: «ED50 HUSO 30» (\"ETRS89 HUSO 28\", \"ETRS89 "
+                  "HUSO 29\", \"ETRS89 HUSO 30\", \"ETRS89 HUSO 31\", \"REGCAN95 HUSO 27\" o "
+                  "\"REGCAN95 HUSO 28\")"},
         CasoFallo{"islas_en_edificio",
                   {"edificio", "--islas", "{f}", "{f}"},
                   "puntos/nxy_cr.txt",

@@ -4,7 +4,7 @@
 #include "import/lector_dxf.h"
 #include "model/numeros.h"
 #include "model/superficie.h"
-#include "salidas/dxf_escritura.h"
+#include "salidas/dxf/dxf_escritura.h"
 #include "support/lectores_externos.h"
 #include "support/parcelas_gml.h"
 
@@ -284,7 +284,7 @@ protected:
     void TearDown() override { fs::remove_all(carpeta_); }
 
     fs::path escrito(const ResultadoDxf& resultado) {
-        EXPECT_TRUE(resultado.escrito);
+        EXPECT_TRUE(resultado.hecho);
         EXPECT_EQ(resultado.avisos.size(), 1u); // the closing message alone: no template missing
         return fs::path(resultado.ruta);
     }

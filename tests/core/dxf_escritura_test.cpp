@@ -1,8 +1,8 @@
 #include "io/fichero_atomico.h"
-#include "salidas/contenido_dxf.h"
-#include "salidas/dxf_escritura.h"
-#include "salidas/entidades_dxf.h"
-#include "salidas/plantillas_dxf.h"
+#include "salidas/dxf/contenido_dxf.h"
+#include "salidas/dxf/dxf_escritura.h"
+#include "salidas/dxf/entidades_dxf.h"
+#include "salidas/dxf/plantillas_dxf.h"
 #include "support/parcelas_gml.h"
 
 #include <gtest/gtest.h>
@@ -375,7 +375,7 @@ TEST(DxfAltura, TheLabelledDrawingNeedsThreePoints) {
     const std::vector<fs::path> ninguna;
     const ResultadoDxf resultado =
         dxfParcela(conjunto, 1, DestinoDxf{ninguna, "/no-existe-trazalia/finca.txt", "/"});
-    EXPECT_FALSE(resultado.escrito);
+    EXPECT_FALSE(resultado.hecho);
     EXPECT_TRUE(resultado.avisos.empty());
 }
 
@@ -495,7 +495,7 @@ TEST_F(DxfEnCarpeta, BothExportsWriteTheirFileAndSaySo) {
     const fs::path todas = carpeta_ / "finca_N.Dxf";
     ASSERT_TRUE(escribirFicheroAtomico(todas, "una version anterior"));
     const ResultadoDxf resultadoTodas = dxfTodas(conjunto, destino);
-    EXPECT_TRUE(resultadoTodas.escrito);
+    EXPECT_TRUE(resultadoTodas.hecho);
     EXPECT_EQ(resultadoTodas.ruta, todas.string());
     EXPECT_EQ(resultadoTodas.avisos,
               (std::vector<Aviso>{{MENSAJE_DXF_TODAS + todas.string(), "", Aviso::Tipo::Normal}}));
@@ -503,7 +503,7 @@ TEST_F(DxfEnCarpeta, BothExportsWriteTheirFileAndSaySo) {
 
     const fs::path parcela = carpeta_ / "finca_ 2.Dxf";
     const ResultadoDxf resultadoParcela = dxfParcela(conjunto, 2.5, destino);
-    EXPECT_TRUE(resultadoParcela.escrito);
+    EXPECT_TRUE(resultadoParcela.hecho);
     EXPECT_EQ(resultadoParcela.avisos, (std::vector<Aviso>{{MENSAJE_DXF_PARCELA + parcela.string(),
                                                             "", Aviso::Tipo::Normal}}));
     EXPECT_EQ(leerFichero(parcela), textoDxfParcela(conjunto, 2.5, plantillas));
@@ -520,7 +520,7 @@ TEST_F(DxfEnCarpeta, AFailedWriteSaysWhyAndKeepsWhatWasThere) {
     fs::create_directories(carpeta_ / "finca_N.Dxf" / "dentro");
     const ResultadoDxf ocupado =
         dxfTodas(conjunto, DestinoDxf{lista, (carpeta_ / "finca.txt").string(), carpeta_});
-    EXPECT_FALSE(ocupado.escrito);
+    EXPECT_FALSE(ocupado.hecho);
     ASSERT_EQ(ocupado.avisos.size(), 1u);
     EXPECT_EQ(ocupado.avisos[0], (Aviso{"Error. Ya existe una carpeta con el nombre " +
                                             (carpeta_ / "finca_N.Dxf").string(),
@@ -530,7 +530,7 @@ TEST_F(DxfEnCarpeta, AFailedWriteSaysWhyAndKeepsWhatWasThere) {
 
     const ResultadoDxf sinCarpeta = dxfParcela(
         conjunto, 1, DestinoDxf{lista, (carpeta_ / "no-existe" / "finca.txt").string(), carpeta_});
-    EXPECT_FALSE(sinCarpeta.escrito);
+    EXPECT_FALSE(sinCarpeta.hecho);
     EXPECT_EQ(sinCarpeta.avisos, (std::vector<Aviso>{{"Error. No existe la carpeta " +
                                                           (carpeta_ / "no-existe").string(),
                                                       "", Aviso::Tipo::Error}}));

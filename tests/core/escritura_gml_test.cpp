@@ -3,6 +3,7 @@
 #include "gml/gml_parcela.h"
 #include "gml/marca_tiempo.h"
 #include "io/fichero_atomico.h"
+#include "support/avisos.h"
 
 #include <gtest/gtest.h>
 
@@ -61,29 +62,27 @@ protected:
 TEST_F(EscrituraGml, WritesThePathWithGmlAddedAndReplacesAnEarlierFileWhole) {
     const std::string texto = "<a>\r\nÑ\r\n";
     ASSERT_TRUE(escribirFicheroAtomico(carpeta_ / "linde.Gml", std::string(5000, 'x')));
-    const ResultadoEscritura resultado =
-        escribirGml(carpeta_ / "linde", texto, MENSAJE_GML_PARCELA_CREADO);
-    EXPECT_TRUE(resultado.escrito);
-    EXPECT_EQ(resultado.mensaje, "GML de parcela creado");
+    const Resultado resultado = escribirGml(carpeta_ / "linde", texto, MENSAJE_GML_PARCELA_CREADO);
+    EXPECT_TRUE(resultado.hecho);
+    EXPECT_EQ(::texto(resultado), "GML de parcela creado");
     EXPECT_EQ(leerFichero(carpeta_ / "linde.Gml"), texto);
     EXPECT_EQ(ficheros(), std::vector<std::string>{"linde.Gml"});
-    EXPECT_EQ(escribirGml(carpeta_ / "obra.2024", "x", MENSAJE_GML_PARCELAS_CREADO).mensaje,
+    EXPECT_EQ(::texto(escribirGml(carpeta_ / "obra.2024", "x", MENSAJE_GML_PARCELAS_CREADO)),
               "GML de parcelas creado");
     EXPECT_TRUE(fs::exists(carpeta_ / "obra.2024.Gml"));
 }
 
 TEST_F(EscrituraGml, FailureReportsErrorWithTheCauseAndLeavesNothingBehind) {
     const fs::path sinCarpeta = carpeta_ / "no-existe" / "linde";
-    const ResultadoEscritura perdida = escribirGml(sinCarpeta, "x", MENSAJE_GML_PARCELA_CREADO);
-    EXPECT_FALSE(perdida.escrito);
-    EXPECT_EQ(perdida.mensaje, "Error. No existe la carpeta " + (carpeta_ / "no-existe").string());
+    const Resultado perdida = escribirGml(sinCarpeta, "x", MENSAJE_GML_PARCELA_CREADO);
+    EXPECT_FALSE(perdida.hecho);
+    EXPECT_EQ(texto(perdida), "Error. No existe la carpeta " + (carpeta_ / "no-existe").string());
 
     // A folder where the file should go makes the final step fail, even for root.
     fs::create_directories(carpeta_ / "ocupado.Gml" / "dentro");
-    const ResultadoEscritura ocupada =
-        escribirGml(carpeta_ / "ocupado", "x", MENSAJE_GML_PARCELAS_CREADO);
-    EXPECT_FALSE(ocupada.escrito);
-    EXPECT_EQ(ocupada.mensaje,
+    const Resultado ocupada = escribirGml(carpeta_ / "ocupado", "x", MENSAJE_GML_PARCELAS_CREADO);
+    EXPECT_FALSE(ocupada.hecho);
+    EXPECT_EQ(texto(ocupada),
               "Error. Ya existe una carpeta con el nombre " + (carpeta_ / "ocupado.Gml").string());
     EXPECT_TRUE(fs::is_directory(carpeta_ / "ocupado.Gml" / "dentro"));
     EXPECT_EQ(ficheros(), std::vector<std::string>{"ocupado.Gml"});

@@ -1,4 +1,5 @@
-#include "salidas/fichero_puntos.h"
+#include "salidas/puntos/fichero_puntos.h"
+#include "support/avisos.h"
 
 #include "import/lector_puntos.h"
 #include "io/fichero_atomico.h"
@@ -311,17 +312,17 @@ protected:
 TEST_F(FicheroPuntosEnDisco, EscribeEnWindows1252ConElNombreExactoYReemplaza) {
     const fs::path ruta = carpeta_ / "parcela";
     const Parcela primera = parcelaDe({{"Mojón", 1, 2}});
-    const GuardadoPuntos guardado = escribirFicheroPuntos(ruta, ficheroPuntos(primera, "N X Y .."));
-    EXPECT_TRUE(guardado.escrito);
-    EXPECT_EQ(guardado.mensaje, "Fichero de puntos de texto exportado en formato Punto espacio "
-                                "Coordenada X espacio Coordenada Y");
+    const Resultado guardado = escribirFicheroPuntos(ruta, ficheroPuntos(primera, "N X Y .."));
+    EXPECT_TRUE(guardado.hecho);
+    EXPECT_EQ(texto(guardado), "Fichero de puntos de texto exportado en formato Punto espacio "
+                               "Coordenada X espacio Coordenada Y");
     EXPECT_EQ(leerFichero(ruta), "Moj\xF3n          1             2\r\n");
 
-    const GuardadoPuntos otra =
+    const Resultado otra =
         escribirFicheroPuntos(ruta, ficheroPuntos(parcelaDe({{"€1", 3, 4}}), "N,X,Y"));
-    EXPECT_TRUE(otra.escrito);
-    EXPECT_EQ(otra.mensaje, "Fichero de puntos de texto exportado en formato Punto coma "
-                            "Coordenada X coma Coordenada Y");
+    EXPECT_TRUE(otra.hecho);
+    EXPECT_EQ(texto(otra), "Fichero de puntos de texto exportado en formato Punto coma "
+                           "Coordenada X coma Coordenada Y");
     EXPECT_EQ(leerFichero(ruta), "\"\x80"
                                  "1\",\" 3\",\" 4\"\r\n");
     EXPECT_EQ(ficherosEnCarpeta(), 1u);
@@ -332,28 +333,28 @@ TEST_F(FicheroPuntosEnDisco, SinPuntosOConRechazoNoEscribe) {
     Parcela sinPuntos;
     sinPuntos.puntosIslas = {{" 1", 1, 2}};
     sinPuntos.islas = {{1, 1, ""}};
-    const GuardadoPuntos nada = escribirFicheroPuntos(ruta, ficheroPuntos(sinPuntos, "N X Y .."));
-    EXPECT_FALSE(nada.escrito);
-    EXPECT_EQ(nada.mensaje, "");
+    const Resultado nada = escribirFicheroPuntos(ruta, ficheroPuntos(sinPuntos, "N X Y .."));
+    EXPECT_FALSE(nada.hecho);
+    EXPECT_EQ(texto(nada), "");
 
     const FicheroPuntos rechazado = ficheroPuntos(parcelaDe({{"P 1", 1, 2}}), "N X Y ..");
-    const GuardadoPuntos guardado = escribirFicheroPuntos(ruta, rechazado);
-    EXPECT_FALSE(guardado.escrito);
-    EXPECT_EQ(guardado.mensaje, rechazado.rechazo);
+    const Resultado guardado = escribirFicheroPuntos(ruta, rechazado);
+    EXPECT_FALSE(guardado.hecho);
+    EXPECT_EQ(texto(guardado), rechazado.rechazo);
     EXPECT_EQ(ficherosEnCarpeta(), 0u);
 }
 
 TEST_F(FicheroPuntosEnDisco, UnFalloDiceSuCausa) {
     const FicheroPuntos fichero = ficheroPuntos(parcelaDe({{"1", 1, 2}}), "N,X,Y");
     const fs::path sinCarpeta = carpeta_ / "no-existe" / "p.Txt";
-    EXPECT_EQ(escribirFicheroPuntos(sinCarpeta, fichero).mensaje,
+    EXPECT_EQ(texto(escribirFicheroPuntos(sinCarpeta, fichero)),
               "Error. No existe la carpeta " + (carpeta_ / "no-existe").string());
 
     const fs::path ocupado = carpeta_ / "ocupado.Txt";
     fs::create_directories(ocupado / "dentro");
-    const GuardadoPuntos guardado = escribirFicheroPuntos(ocupado, fichero);
-    EXPECT_FALSE(guardado.escrito);
-    EXPECT_EQ(guardado.mensaje, "Error. Ya existe una carpeta con el nombre " + ocupado.string());
+    const Resultado guardado = escribirFicheroPuntos(ocupado, fichero);
+    EXPECT_FALSE(guardado.hecho);
+    EXPECT_EQ(texto(guardado), "Error. Ya existe una carpeta con el nombre " + ocupado.string());
     EXPECT_TRUE(fs::is_directory(ocupado / "dentro"));
     EXPECT_EQ(ficherosEnCarpeta(), 1u);
 }
@@ -386,16 +387,16 @@ TEST_F(FicheroPuntosEnDisco, UnFalloDejaElFicheroAnteriorYLoDice) {
     Puntos muchos(200, Punto{" 1", 440985.123, 4479123.456});
     const FicheroPuntos fichero = ficheroPuntos(parcelaDe(muchos), "N X Y ..");
     ASSERT_GT(fichero.texto.size(), 4096u);
-    GuardadoPuntos guardado;
+    Resultado guardado;
     {
         LimiteTamano limite(1024);
         guardado = escribirFicheroPuntos(ruta, fichero);
     }
-    EXPECT_FALSE(guardado.escrito);
-    EXPECT_EQ(guardado.mensaje, "Error. No se ha podido escribir el fichero " + ruta.string() +
-                                    ". Compruebe que la carpeta admite escritura y que queda "
-                                    "espacio en el disco. El fichero de puntos que ya existía no "
-                                    "se ha modificado");
+    EXPECT_FALSE(guardado.hecho);
+    EXPECT_EQ(texto(guardado), "Error. No se ha podido escribir el fichero " + ruta.string() +
+                                   ". Compruebe que la carpeta admite escritura y que queda "
+                                   "espacio en el disco. El fichero de puntos que ya existía no "
+                                   "se ha modificado");
     EXPECT_EQ(leerFichero(ruta), "anterior\r\n");
     EXPECT_EQ(ficherosEnCarpeta(), 1u);
 }
@@ -421,7 +422,7 @@ TEST_F(FicheroPuntosEnDisco, UnaParcelaLlenaSeLeeDeNuevoEntera) {
     for (const char* formato : {"N X Y ..", "N,X,Y"}) {
         SCOPED_TRACE(formato);
         const fs::path ruta = carpeta_ / "llena.Txt";
-        ASSERT_TRUE(escribirFicheroPuntos(ruta, ficheroPuntos(llena, formato)).escrito);
+        ASSERT_TRUE(escribirFicheroPuntos(ruta, ficheroPuntos(llena, formato)).hecho);
         ConjuntoParcelas leido;
         const ResultadoLectura resultado =
             leerPuntosTexto(leido, ruta, {formato}, ModoLectura::Normal);
@@ -485,7 +486,7 @@ TEST_F(FicheroPuntosEnDisco, SeLeeDeNuevoConLosMismosPuntos) {
         for (const char* formato : caso.formatos) {
             SCOPED_TRACE(std::string(caso.caso) + " en " + formato);
             const fs::path ruta = carpeta_ / "ida-y-vuelta.Txt";
-            ASSERT_TRUE(escribirFicheroPuntos(ruta, ficheroPuntos(caso.parcela, formato)).escrito);
+            ASSERT_TRUE(escribirFicheroPuntos(ruta, ficheroPuntos(caso.parcela, formato)).hecho);
             ConjuntoParcelas leido;
             ASSERT_TRUE(leerPuntosTexto(leido, ruta, {formato}, ModoLectura::Normal).leido);
             const Puntos& puntos = leido.actual().puntos;

@@ -1,4 +1,5 @@
 #include "gml/gml_edificio.h"
+#include "support/avisos.h"
 
 #include "edificio/codigos_edificio.h"
 #include "io/fichero_atomico.h"
@@ -131,9 +132,9 @@ protected:
         ConjuntoParcelas conjunto = prueba::conjuntoDe({edificio()});
         caso.preparar(conjunto);
         const fs::path ruta = carpeta_ / caso.nombre;
-        const ResultadoGmlEdificio resultado = generarGmlEdificio(
+        const Resultado resultado = generarGmlEdificio(
             conjunto, caso.sistema, OpcionesGml{caso.decimales, true}, carpetas_, ruta);
-        EXPECT_THAT(resultado.mensajes, testing::ElementsAre(MENSAJE_GML_EDIFICIO_CREADO))
+        EXPECT_THAT(textos(resultado.avisos), testing::ElementsAre(MENSAJE_GML_EDIFICIO_CREADO))
             << caso.nombre;
         fs::path fichero = ruta;
         return fichero += ".Gml";

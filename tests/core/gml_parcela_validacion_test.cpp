@@ -8,6 +8,7 @@
 #include "model/numeros.h"
 #include "model/superficie.h"
 #include "model/texto_ansi.h"
+#include "support/avisos.h"
 #include "support/lectores_externos.h"
 #include "support/parcelas_gml.h"
 
@@ -136,8 +137,8 @@ protected:
 
     fs::path escribir(const std::string& nombre, const DocumentoGml& documento) {
         EXPECT_EQ(documento.rechazo, "") << nombre;
-        const ResultadoEscritura resultado = escribirGml(carpeta_ / nombre, documento.texto, "OK");
-        EXPECT_TRUE(resultado.escrito) << resultado.mensaje;
+        const Resultado resultado = escribirGml(carpeta_ / nombre, documento.texto, "OK");
+        EXPECT_TRUE(resultado.hecho) << texto(resultado);
         return carpeta_ / (nombre + ".Gml");
     }
 

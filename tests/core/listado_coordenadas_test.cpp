@@ -1,6 +1,6 @@
-#include "salidas/listado_coordenadas.h"
+#include "salidas/listado/listado_coordenadas.h"
 
-#include "salidas/texto_columnas.h"
+#include "model/texto_columnas.h"
 
 #include <gtest/gtest.h>
 
@@ -66,17 +66,17 @@ TEST(ColumnaCentrada, ReglaDeCentradoConMitadesAPar) {
     }
 }
 
-TEST(HojaImpresion, TabulaPorColumnasYPasaDeLineaCuandoYaLaRebasa) {
-    HojaImpresion hoja(240, 16000);
-    hoja.tab(10);
-    hoja.escribir("Nº 12");
-    hoja.tab(15); // the text ends in column 14: the position is 15 already
-    hoja.subrayar(true);
-    hoja.escribir("X");
-    hoja.tab(0);
-    hoja.escribir("Y");
-    ASSERT_EQ(hoja.paginas().size(), 1u);
-    const auto& lineas = hoja.paginas()[0].lineas;
+TEST(PaginacionImpresa, TabulaPorColumnasYPasaDeLineaCuandoYaLaRebasa) {
+    PaginacionImpresa paginacion(240, 16000);
+    paginacion.tab(10);
+    paginacion.escribir("Nº 12");
+    paginacion.tab(15); // the text ends in column 14: the position is 15 already
+    paginacion.subrayar(true);
+    paginacion.escribir("X");
+    paginacion.tab(0);
+    paginacion.escribir("Y");
+    ASSERT_EQ(paginacion.paginas().size(), 1u);
+    const auto& lineas = paginacion.paginas()[0].lineas;
     ASSERT_EQ(lineas.size(), 2u);
     EXPECT_EQ(lineas[0].y, 0);
     EXPECT_EQ(lineas[0].textos,
@@ -85,25 +85,25 @@ TEST(HojaImpresion, TabulaPorColumnasYPasaDeLineaCuandoYaLaRebasa) {
     EXPECT_EQ(lineas[1].textos, (std::vector<TextoColocado>{{1, "Y", true}}));
 }
 
-TEST(HojaImpresion, LineasVaciasSoloBajanYElTextoQueNoCabeVaAUnaPaginaNueva) {
-    HojaImpresion hoja(240, 1000);
-    hoja.finLinea();
-    hoja.finLinea();
-    hoja.bajar(5);
-    hoja.tab(3);
-    hoja.escribir("a"); // 485..725
-    hoja.finLinea();
-    hoja.escribir("b"); // 725..965
-    hoja.finLinea();
-    hoja.tab(7);
-    hoja.escribir("c"); // would end at 1205: top of page 2
-    ASSERT_EQ(hoja.paginas().size(), 2u);
-    EXPECT_EQ(hoja.paginas()[0].lineas.size(), 2u);
-    EXPECT_EQ(hoja.paginas()[0].lineas[1].y, 725);
-    EXPECT_EQ(hoja.paginas()[1].lineas[0], (LineaImpresa{0, {{7, "c", false}}}));
-    hoja.nuevaPagina();
-    EXPECT_EQ(hoja.posicionY(), 0);
-    EXPECT_EQ(hoja.paginas().size(), 3u);
+TEST(PaginacionImpresa, LineasVaciasSoloBajanYElTextoQueNoCabeVaAUnaPaginaNueva) {
+    PaginacionImpresa paginacion(240, 1000);
+    paginacion.finLinea();
+    paginacion.finLinea();
+    paginacion.bajar(5);
+    paginacion.tab(3);
+    paginacion.escribir("a"); // 485..725
+    paginacion.finLinea();
+    paginacion.escribir("b"); // 725..965
+    paginacion.finLinea();
+    paginacion.tab(7);
+    paginacion.escribir("c"); // would end at 1205: top of page 2
+    ASSERT_EQ(paginacion.paginas().size(), 2u);
+    EXPECT_EQ(paginacion.paginas()[0].lineas.size(), 2u);
+    EXPECT_EQ(paginacion.paginas()[0].lineas[1].y, 725);
+    EXPECT_EQ(paginacion.paginas()[1].lineas[0], (LineaImpresa{0, {{7, "c", false}}}));
+    paginacion.nuevaPagina();
+    EXPECT_EQ(paginacion.posicionY(), 0);
+    EXPECT_EQ(paginacion.paginas().size(), 3u);
 }
 
 // The parcel's own ring: labels 1..n, X and Y with three decimals.

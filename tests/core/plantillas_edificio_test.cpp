@@ -1,5 +1,6 @@
 #include "gml/gml_edificio.h"
 #include "gml/plantillas_edificio.h"
+#include "support/avisos.h"
 
 #include "io/fichero_atomico.h"
 #include "support/parcelas_gml.h"
@@ -82,7 +83,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(carpeta_); }
 
-    ResultadoGmlEdificio generar(const std::string& sistema = "ETRS89 HUSO 30") {
+    Resultado generar(const std::string& sistema = "ETRS89 HUSO 30") {
         return generarGmlEdificio(conjunto_, sistema, OpcionesGml{}, carpetas_,
                                   carpeta_ / "edificio");
     }
@@ -105,9 +106,9 @@ protected:
 };
 
 TEST_F(GenerarGmlEdificio, WritesTheFileWithAGmlExtensionAndSaysSo) {
-    const ResultadoGmlEdificio resultado = generar();
-    EXPECT_TRUE(resultado.escrito);
-    EXPECT_THAT(resultado.mensajes, ElementsAre("GML edificio creado"));
+    const Resultado resultado = generar();
+    EXPECT_TRUE(resultado.hecho);
+    EXPECT_THAT(textos(resultado.avisos), ElementsAre("GML edificio creado"));
     const std::string escrito = leerFichero(salida()).value_or("");
     EXPECT_EQ(escrito, esperado());
     EXPECT_TRUE(escrito.starts_with("<?xml")) << "no byte-order mark";
@@ -117,10 +118,11 @@ TEST_F(GenerarGmlEdificio, AMissingTemplateIsReportedAndNothingIsWritten) {
     for (const char* nombre : TODAS) {
         ASSERT_TRUE(escribirFicheroAtomico(salida(), "anterior"));
         fs::rename(plantillas_ / nombre, carpeta_ / nombre);
-        const ResultadoGmlEdificio resultado = generar();
-        EXPECT_FALSE(resultado.escrito) << nombre;
-        EXPECT_THAT(resultado.mensajes, ElementsAre("Error. No se ha encontrado el archivo " +
-                                                    std::string(nombre) + ". Fichero incompleto"));
+        const Resultado resultado = generar();
+        EXPECT_FALSE(resultado.hecho) << nombre;
+        EXPECT_THAT(textos(resultado.avisos),
+                    ElementsAre("Error. No se ha encontrado el archivo " + std::string(nombre) +
+                                ". Fichero incompleto"));
         EXPECT_EQ(leerFichero(salida()), "anterior") << nombre;
         fs::rename(carpeta_ / nombre, plantillas_ / nombre);
     }
@@ -131,9 +133,9 @@ TEST_F(GenerarGmlEdificio, EveryMissingTemplateIsReportedInReadingOrder) {
     fs::remove(plantillas_ / PLANTILLA_CUERPO_ARRIBA);
     fs::remove(plantillas_ / PLANTILLA_CABECERA);
     fs::create_directory(plantillas_ / PLANTILLA_CABECERA); // a folder is no template
-    EXPECT_THAT(generar().mensajes, ElementsAre(mensajePlantillaAusente("Cabezerae.Txt"),
-                                                mensajePlantillaAusente("CuerpoUpe.Txt"),
-                                                mensajePlantillaAusente("Pie.Txt")));
+    EXPECT_THAT(textos(generar().avisos), ElementsAre(mensajePlantillaAusente("Cabezerae.Txt"),
+                                                      mensajePlantillaAusente("CuerpoUpe.Txt"),
+                                                      mensajePlantillaAusente("Pie.Txt")));
     EXPECT_FALSE(fs::exists(salida()));
 }
 
@@ -142,9 +144,9 @@ TEST_F(GenerarGmlEdificio, APoolNeedsOnlyTheHeaderTemplate) {
     for (const char* nombre : {PLANTILLA_CUERPO_ARRIBA, PLANTILLA_CUERPO_ABAJO, PLANTILLA_PIE}) {
         fs::remove(plantillas_ / nombre);
     }
-    const ResultadoGmlEdificio resultado = generar();
-    EXPECT_TRUE(resultado.escrito);
-    EXPECT_THAT(resultado.mensajes, ElementsAre(MENSAJE_GML_EDIFICIO_CREADO));
+    const Resultado resultado = generar();
+    EXPECT_TRUE(resultado.hecho);
+    EXPECT_THAT(textos(resultado.avisos), ElementsAre(MENSAJE_GML_EDIFICIO_CREADO));
     EXPECT_EQ(leerFichero(salida()), esperado());
 }
 
@@ -154,7 +156,7 @@ TEST_F(GenerarGmlEdificio, EachTemplateIsTakenFromTheFirstFolderThatHoldsIt) {
     fs::rename(plantillas_ / PLANTILLA_CUERPO_ABAJO, compartida / PLANTILLA_CUERPO_ABAJO);
     ASSERT_TRUE(escribirFicheroAtomico(compartida / PLANTILLA_CABECERA, "<otra/>\r\n"));
     carpetas_.push_back(compartida);
-    EXPECT_TRUE(generar().escrito);
+    EXPECT_TRUE(generar().hecho);
     const V lineas = prueba::lineasCrLf(leerFichero(salida()).value_or(""));
     ASSERT_THAT(lineas, SizeIs(testing::Gt(3u)));
     EXPECT_EQ(lineas[0], R"(<?xml version="1.0" encoding="utf-8"?>)");
@@ -163,26 +165,26 @@ TEST_F(GenerarGmlEdificio, EachTemplateIsTakenFromTheFirstFolderThatHoldsIt) {
 
 TEST_F(GenerarGmlEdificio, ARefusalWritesNothing) {
     ASSERT_TRUE(escribirFicheroAtomico(salida(), "anterior"));
-    const ResultadoGmlEdificio resultado = generar("ETRS89 HUSO 32");
-    EXPECT_FALSE(resultado.escrito);
-    ASSERT_THAT(resultado.mensajes, SizeIs(1));
-    EXPECT_THAT(resultado.mensajes[0], testing::HasSubstr("ETRS89 HUSO 32"));
+    const Resultado resultado = generar("ETRS89 HUSO 32");
+    EXPECT_FALSE(resultado.hecho);
+    ASSERT_THAT(textos(resultado.avisos), SizeIs(1));
+    EXPECT_THAT(textos(resultado.avisos)[0], testing::HasSubstr("ETRS89 HUSO 32"));
     EXPECT_EQ(leerFichero(salida()), "anterior");
 }
 
 TEST_F(GenerarGmlEdificio, AFailedWriteKeepsTheEarlierFileAndReportsAnError) {
     fs::create_directories(salida() / "dentro"); // a folder holds the name
-    ResultadoGmlEdificio resultado = generar();
-    EXPECT_FALSE(resultado.escrito);
-    ASSERT_THAT(resultado.mensajes, SizeIs(1));
-    EXPECT_TRUE(resultado.mensajes[0].starts_with("Error. ")) << resultado.mensajes[0];
+    Resultado resultado = generar();
+    EXPECT_FALSE(resultado.hecho);
+    ASSERT_THAT(textos(resultado.avisos), SizeIs(1));
+    EXPECT_TRUE(textos(resultado.avisos)[0].starts_with("Error. ")) << textos(resultado.avisos)[0];
     EXPECT_TRUE(fs::is_directory(salida() / "dentro"));
 
     resultado = generarGmlEdificio(conjunto_, "ETRS89 HUSO 30", OpcionesGml{}, carpetas_,
                                    carpeta_ / "no-existe" / "edificio");
-    EXPECT_FALSE(resultado.escrito);
-    ASSERT_THAT(resultado.mensajes, SizeIs(1));
-    EXPECT_TRUE(resultado.mensajes[0].starts_with("Error. ")) << resultado.mensajes[0];
+    EXPECT_FALSE(resultado.hecho);
+    ASSERT_THAT(textos(resultado.avisos), SizeIs(1));
+    EXPECT_TRUE(textos(resultado.avisos)[0].starts_with("Error. ")) << textos(resultado.avisos)[0];
 }
 
 } // namespace

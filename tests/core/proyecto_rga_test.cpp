@@ -1,4 +1,5 @@
 #include "proyecto/proyecto_rga.h"
+#include "support/avisos.h"
 
 #include "import/lector_dxf.h"
 #include "io/fichero_atomico.h"
@@ -260,9 +261,9 @@ protected:
 
 TEST_F(ProyectoRgaGuardar, ANameWithoutDotIsSavedWithTheExtensionAndLoadsBack) {
     const fs::path ruta = rutaRga((carpeta_ / "finca").string()) + "Rga";
-    const ResultadoGuardar guardado = guardarProyecto(ruta, prueba::proyectoCompleto());
-    EXPECT_TRUE(guardado.guardado);
-    EXPECT_EQ(guardado.mensaje, "Fichero RGA guardado");
+    const Resultado guardado = guardarProyecto(ruta, prueba::proyectoCompleto());
+    EXPECT_TRUE(guardado.hecho);
+    EXPECT_EQ(texto(guardado), "Fichero RGA guardado");
     ASSERT_TRUE(fs::exists(carpeta_ / "finca.Rga"));
     const ResultadoCarga carga = cargarProyecto(carpeta_ / "finca.Rga");
     ASSERT_TRUE(carga.conjunto) << carga.mensaje;
@@ -271,10 +272,10 @@ TEST_F(ProyectoRgaGuardar, ANameWithoutDotIsSavedWithTheExtensionAndLoadsBack) {
 
 TEST_F(ProyectoRgaGuardar, SavingOverAnEarlierFileLeavesTheCurrentDocument) {
     const fs::path ruta = carpeta_ / "finca.Rga";
-    ASSERT_TRUE(guardarProyecto(ruta, prueba::proyectoCompleto()).guardado);
+    ASSERT_TRUE(guardarProyecto(ruta, prueba::proyectoCompleto()).hecho);
     ConjuntoParcelas otro = vacio();
     otro.actual().puntos = {{"1", 1, 1}};
-    ASSERT_TRUE(guardarProyecto(ruta, otro).guardado);
+    ASSERT_TRUE(guardarProyecto(ruta, otro).hecho);
     const ResultadoCarga carga = cargarProyecto(ruta);
     ASSERT_TRUE(carga.conjunto) << carga.mensaje;
     prueba::esperarMismoContenido(*carga.conjunto, otro);
@@ -282,13 +283,13 @@ TEST_F(ProyectoRgaGuardar, SavingOverAnEarlierFileLeavesTheCurrentDocument) {
 
 TEST_F(ProyectoRgaGuardar, ARefusedDocumentLeavesTheEarlierFileAndSaysSo) {
     const fs::path ruta = carpeta_ / "finca.Rga";
-    ASSERT_TRUE(guardarProyecto(ruta, prueba::proyectoCompleto()).guardado);
+    ASSERT_TRUE(guardarProyecto(ruta, prueba::proyectoCompleto()).hecho);
     const auto antes = leerFichero(ruta);
     ConjuntoParcelas conjunto = prueba::proyectoCompleto();
     conjunto.parcela(3).refCatastral = "1234567AB1234C0001X≠";
-    const ResultadoGuardar guardado = guardarProyecto(ruta, conjunto);
-    EXPECT_FALSE(guardado.guardado);
-    EXPECT_EQ(guardado.mensaje,
+    const Resultado guardado = guardarProyecto(ruta, conjunto);
+    EXPECT_FALSE(guardado.hecho);
+    EXPECT_EQ(texto(guardado),
               "No se ha grabado el fichero RGA: la referencia catastral de la parcela 3 lleva el "
               "carácter «≠» (el 20.º del texto), que no existe en Windows-1252, la codificación "
               "de los ficheros RGA; cámbielo y vuelva a grabar. Si ya había un fichero con ese "
@@ -301,12 +302,12 @@ TEST_F(ProyectoRgaGuardar, AFailedWriteLeavesWhatStoodThereAndSaysSo) {
     // A folder standing where the file should go makes the write fail, even for root.
     const fs::path ruta = carpeta_ / "finca.Rga";
     fs::create_directories(ruta / "dentro");
-    const ResultadoGuardar guardado = guardarProyecto(ruta, prueba::proyectoCompleto());
-    EXPECT_FALSE(guardado.guardado);
-    EXPECT_EQ(guardado.mensaje, "No se ha grabado el fichero RGA. Ya existe una carpeta con el "
-                                "nombre " +
-                                    ruta.string() +
-                                    ". Si ya había un fichero con ese nombre, sigue como estaba.");
+    const Resultado guardado = guardarProyecto(ruta, prueba::proyectoCompleto());
+    EXPECT_FALSE(guardado.hecho);
+    EXPECT_EQ(texto(guardado), "No se ha grabado el fichero RGA. Ya existe una carpeta con el "
+                               "nombre " +
+                                   ruta.string() +
+                                   ". Si ya había un fichero con ese nombre, sigue como estaba.");
     EXPECT_TRUE(fs::is_directory(ruta / "dentro"));
     EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), {}), 1);
 }

@@ -5,9 +5,9 @@
 #include "import/lector_puntos.h"
 #include "model/numeros.h"
 #include "proyecto/proyecto_rga.h"
-#include "salidas/contenido_dxf.h"
-#include "salidas/fichero_puntos.h"
-#include "salidas/plantillas_dxf.h"
+#include "salidas/dxf/contenido_dxf.h"
+#include "salidas/dxf/plantillas_dxf.h"
+#include "salidas/puntos/fichero_puntos.h"
 #include "support/dibujo_dxf.h"
 #include "support/parcelas_gml.h"
 

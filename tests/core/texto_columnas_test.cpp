@@ -1,4 +1,4 @@
-#include "salidas/texto_columnas.h"
+#include "model/texto_columnas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/conjunto_parcelas.h"
-#include "salidas/listado_coordenadas.h"
+#include "salidas/listado/listado_coordenadas.h"
 
 #include <QLocale>
 #include <QString>

@@ -24,7 +24,7 @@ QFont fuenteFija() {
 }
 
 // Where the print columns and the twips of the listing fall on this device, in its pixels.
-struct Hoja {
+struct Papel {
     QFont fuente;
     double anchoColumna = 0;
     double alturaLinea = 0;
@@ -36,32 +36,32 @@ struct Hoja {
     }
 };
 
-Hoja medirHoja(QPagedPaintDevice& dispositivo) {
-    Hoja hoja{fuenteFija()};
-    hoja.fuente.setPointSizeF(PUNTOS_FUENTE);
-    const double avance = QFontMetricsF(hoja.fuente, &dispositivo).horizontalAdvance(u'0');
+Papel medirPapel(QPagedPaintDevice& dispositivo) {
+    Papel papel{fuenteFija()};
+    papel.fuente.setPointSizeF(PUNTOS_FUENTE);
+    const double avance = QFontMetricsF(papel.fuente, &dispositivo).horizontalAdvance(u'0');
     const double columnaMaxima = dispositivo.width() / COLUMNAS_ANCHO;
     if (avance > columnaMaxima)
-        hoja.fuente.setPointSizeF(PUNTOS_FUENTE * columnaMaxima / avance);
-    const QFontMetricsF metricas(hoja.fuente, &dispositivo);
-    hoja.anchoColumna = metricas.horizontalAdvance(u'0');
-    hoja.alturaLinea = metricas.lineSpacing();
-    hoja.ascenso = metricas.ascent();
+        papel.fuente.setPointSizeF(PUNTOS_FUENTE * columnaMaxima / avance);
+    const QFontMetricsF metricas(papel.fuente, &dispositivo);
+    papel.anchoColumna = metricas.horizontalAdvance(u'0');
+    papel.alturaLinea = metricas.lineSpacing();
+    papel.ascenso = metricas.ascent();
     // The page must hold alturaMinimaPagina of the line height, a fixed depth plus one line.
     const double pixelesTwipReal = dispositivo.logicalDpiY() / TWIPS_PULGADA;
     const double pixelesTwipQueCabe =
-        (dispositivo.height() - hoja.alturaLinea) / trazalia::alturaMinimaPagina(0);
-    hoja.pixelesTwip = std::min(pixelesTwipReal, pixelesTwipQueCabe);
-    return hoja;
+        (dispositivo.height() - papel.alturaLinea) / trazalia::alturaMinimaPagina(0);
+    papel.pixelesTwip = std::min(pixelesTwipReal, pixelesTwipQueCabe);
+    return papel;
 }
 
-void pintarLinea(QPainter& pintor, const Hoja& hoja, const trazalia::LineaImpresa& linea) {
-    const double base = linea.y * hoja.pixelesTwip + hoja.ascenso;
+void pintarLinea(QPainter& pintor, const Papel& papel, const trazalia::LineaImpresa& linea) {
+    const double base = linea.y * papel.pixelesTwip + papel.ascenso;
     for (const trazalia::TextoColocado& texto : linea.textos) {
-        QFont fuente = hoja.fuente;
+        QFont fuente = papel.fuente;
         fuente.setUnderline(texto.subrayado);
         pintor.setFont(fuente);
-        pintor.drawText(QPointF((texto.columna - 1) * hoja.anchoColumna, base),
+        pintor.drawText(QPointF((texto.columna - 1) * papel.anchoColumna, base),
                         QString::fromStdString(texto.texto));
     }
 }
@@ -71,14 +71,14 @@ void pintarLinea(QPainter& pintor, const Hoja& hoja, const trazalia::LineaImpres
 bool pintarListado(QPagedPaintDevice& dispositivo, QPainter& pintor,
                    const trazalia::ConjuntoParcelas& conjunto,
                    const trazalia::ContenidoListado& contenido) {
-    const Hoja hoja = medirHoja(dispositivo);
-    const auto paginas = trazalia::componerListado(conjunto, contenido, hoja.medidas(dispositivo));
+    const Papel papel = medirPapel(dispositivo);
+    const auto paginas = trazalia::componerListado(conjunto, contenido, papel.medidas(dispositivo));
     pintor.setPen(Qt::black);
     for (std::size_t i = 0; i < paginas.size(); ++i) {
         if (i > 0 && !dispositivo.newPage())
             return false;
         for (const trazalia::LineaImpresa& linea : paginas[i].lineas)
-            pintarLinea(pintor, hoja, linea);
+            pintarLinea(pintor, papel, linea);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/formato_miles.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -17,7 +19,5 @@ public:
 
 private:
     int decimales_;
-    QString separadorMiles_;
-    QString separadorDecimal_;
-    QString signoMenos_;
+    trazalia::SeparadoresNumero separadores_;
 };

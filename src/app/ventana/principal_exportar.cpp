@@ -98,9 +98,8 @@ void Principal::generarGmlGeneral(const std::string& sistema) {
         const auto carpetas = carpetasProgramaLocales();
         const auto resultado = trazalia::generarGmlEdificio(
             conjunto_, sistema, opcionesGml(), carpetas, rutaLocal(estado_.ficheros.ruta));
-        for (const std::string& mensaje : resultado.mensajes)
-            plataforma_.dialogos.mensaje(QString::fromStdString(mensaje));
-        if (resultado.escrito)
+        mostrarAvisos(resultado.avisos);
+        if (resultado.hecho)
             validarGmlEscrito(trazalia::EsquemaGml::Edificio);
         return;
     }
@@ -118,8 +117,8 @@ void Principal::escribirDocumentoGml(const trazalia::DocumentoGml& documento,
     }
     const auto resultado =
         trazalia::escribirGml(rutaLocal(estado_.ficheros.ruta), documento.texto, mensajeExito);
-    plataforma_.dialogos.mensaje(QString::fromStdString(resultado.mensaje));
-    if (resultado.escrito)
+    mostrarAvisos(resultado.avisos);
+    if (resultado.hecho)
         validarGmlEscrito(trazalia::EsquemaGml::ParcelaEntrega);
 }
 

@@ -27,8 +27,7 @@ void Principal::grabarRga() {
         QString::fromStdString(trazalia::rutaRga(elegido->ruta.toStdString()));
     const auto resultado =
         trazalia::guardarProyecto(rutaLocal(rutaProyecto(elegido->ruta)), conjunto_);
-    plataforma_.dialogos.mensaje(QString::fromStdString(resultado.mensaje), {},
-                                 resultado.guardado ? Icono::Ninguno : Icono::Error);
+    mostrarAvisos(resultado.avisos);
 }
 
 // The project replaces the document only once it has been read whole: a file that does not

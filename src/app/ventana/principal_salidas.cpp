@@ -5,8 +5,8 @@
 #include "listado/impresion_listado.h"
 #include "programa/ruta_local.h"
 #include "rejilla/rejilla_puntos.h"
-#include "salidas/dxf_escritura.h"
-#include "salidas/fichero_puntos.h"
+#include "salidas/dxf/dxf_escritura.h"
+#include "salidas/puntos/fichero_puntos.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,8 +50,7 @@ void Principal::guardarPuntos() {
     estado_.ficheros.nombre = elegido->titulo;
     estado_.ficheros.ruta = elegido->ruta;
     const auto guardado = trazalia::escribirFicheroPuntos(rutaLocal(elegido->ruta), fichero);
-    if (!guardado.mensaje.empty())
-        plataforma_.dialogos.mensaje(QString::fromStdString(guardado.mensaje));
+    mostrarAvisos(guardado.avisos);
 }
 
 std::vector<std::filesystem::path> Principal::carpetasProgramaLocales() const {

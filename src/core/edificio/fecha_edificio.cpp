@@ -1,42 +1,23 @@
 #include "edificio/fecha_edificio.h"
 
 #include "model/numeros.h"
+#include "model/texto_utf8.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace trazalia {
 
 namespace {
 
-// Positions count characters, not bytes: a UTF-8 character starts at every byte that is not a
-// continuation byte.
-bool empiezaCaracter(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-std::size_t caracteres(std::string_view texto) {
-    return static_cast<std::size_t>(std::ranges::count_if(texto, empiezaCaracter));
-}
-
-// Byte offset of the character at a 0-based position; the text's end when there is none.
-std::size_t byteDe(std::string_view texto, std::size_t posicion) {
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (empiezaCaracter(texto[i]) && posicion-- == 0)
-            return i;
-    }
-    return texto.size();
-}
-
-// Characters inicio (1-based) onwards, at most cantidad of them.
+// Characters inicio (1-based) onwards, at most cantidad of them: positions count characters.
 std::string_view medio(std::string_view texto, std::size_t inicio, std::size_t cantidad) {
-    const std::size_t desde = byteDe(texto, inicio - 1);
-    const std::size_t hasta = byteDe(texto, inicio - 1 + cantidad);
+    const std::size_t desde = byteDeCaracter(texto, inicio - 1);
+    const std::size_t hasta = byteDeCaracter(texto, inicio - 1 + cantidad);
     return texto.substr(desde, hasta - desde);
 }
 
 std::string_view derecha(std::string_view texto, std::size_t cantidad) {
-    const std::size_t total = caracteres(texto);
+    const std::size_t total = cuentaCaracteres(texto);
     return total <= cantidad ? texto : medio(texto, total - cantidad + 1, cantidad);
 }
 

@@ -1,6 +1,7 @@
 #include "gml/clave_gml.h"
 
 #include "model/texto_ansi.h"
+#include "model/texto_utf8.h"
 
 #include <map>
 #include <utility>
@@ -23,10 +24,6 @@ bool esLetraAnsiExtra(char32_t c) {
            c == U'\u017D' || c == U'\u017E' || c == U'\u0192';
 }
 
-bool esContinuacionUtf8(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // A character is taken whole, lead byte and continuation bytes, so the message can show it.
 bool caracterAdmitido(std::string_view caracter) {
     const std::string ansi = utf8AAnsi(caracter);
@@ -39,7 +36,7 @@ bool caracterAdmitido(std::string_view caracter) {
 std::optional<std::string_view> primerCaracterNoAdmitido(std::string_view clave) {
     for (std::size_t inicio = 0; inicio < clave.size();) {
         std::size_t fin = inicio + 1;
-        while (fin < clave.size() && esContinuacionUtf8(clave[fin])) {
+        while (fin < clave.size() && !empiezaCaracter(clave[fin])) {
             ++fin;
         }
         const std::string_view caracter = clave.substr(inicio, fin - inicio);

@@ -24,14 +24,14 @@ std::string causaFallo(const std::filesystem::path& ruta) {
 
 } // namespace
 
-ResultadoEscritura escribirGml(const std::filesystem::path& rutaFichero, std::string_view texto,
-                               std::string_view mensajeExito) {
+Resultado escribirGml(const std::filesystem::path& rutaFichero, std::string_view texto,
+                      std::string_view mensajeExito) {
     std::filesystem::path ruta = rutaFichero;
     ruta += ".Gml";
     if (escribirFicheroAtomico(ruta, texto)) {
-        return {true, std::string(mensajeExito)};
+        return {true, {{std::string(mensajeExito)}}};
     }
-    return {false, "Error. " + causaFallo(ruta)};
+    return {false, {{"Error. " + causaFallo(ruta)}}};
 }
 
 } // namespace trazalia

@@ -1,22 +1,18 @@
 #pragma once
 
+#include "model/resultado.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace trazalia {
 
-// What the window shows after a GML file was asked for.
-struct ResultadoEscritura {
-    bool escrito = false;
-    std::string mensaje; // the success text, or "Error. " followed by the cause
-};
-
 // Writes a GML file at rutaFichero followed by ".Gml" (the path chosen in the save dialog
 // without its extension; a capital G, as the cadastre's tools name them). The file is written
 // atomically: on failure no partial file is left and an earlier file of that name is kept.
-// Returns mensajeExito when written, else "Error. " and the cause.
-ResultadoEscritura escribirGml(const std::filesystem::path& rutaFichero, std::string_view texto,
-                               std::string_view mensajeExito);
+// Tells mensajeExito when written, else "Error. " and the cause; both without an icon.
+Resultado escribirGml(const std::filesystem::path& rutaFichero, std::string_view texto,
+                      std::string_view mensajeExito);
 
 } // namespace trazalia

@@ -1,18 +1,13 @@
 #include "gml/exportacion_gml.h"
 
-#include <algorithm>
+#include "model/texto_utf8.h"
 
 namespace trazalia {
 
 namespace {
 
-std::size_t caracteres(const std::string& utf8) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::optional<std::string> problemaParcela(const Parcela& parcela) {
-    if (parcela.esRefCatastral && caracteres(parcela.refCatastral) != 14)
+    if (parcela.esRefCatastral && cuentaCaracteres(parcela.refCatastral) != 14)
         return MENSAJE_REFERENCIA_LONGITUD;
     if (parcela.refCatastral.empty() && parcela.identificativo.empty())
         return MENSAJE_SIN_NOMBRE;

@@ -1,5 +1,6 @@
 #include "gml/gml_edificio.h"
 
+#include "gml/anillo_gml.h"
 #include "gml/clave_gml.h"
 #include "gml/escape_xml.h"
 #include "gml/escritura_gml.h"
@@ -104,21 +105,6 @@ std::string geometria(const Edificio& edificio, std::string_view etiqueta,
            edificio.srs + "\">";
 }
 
-void anadirPosList(std::string& texto, std::span<const Punto> anillo, int decimales) {
-    texto += POSLIST;
-    anadirPosicionesGml(texto, anillo, decimales);
-    linea(texto, "</gml:posList>");
-}
-
-void anadirAnillo(std::string& texto, std::string_view lado, std::span<const Punto> anillo,
-                  int decimales) {
-    linea(texto, "<gml:" + std::string(lado) + ">");
-    linea(texto, "<gml:LinearRing>");
-    anadirPosList(texto, anillo, decimales);
-    linea(texto, "</gml:LinearRing>");
-    linea(texto, "</gml:" + std::string(lado) + ">");
-}
-
 // Built area: the one typed, else the computed one as the building window proposes it.
 std::string superficieConstruida(const Parcela& parcela) {
     std::string area = parcela.edificio.superficieConstruida.empty()
@@ -191,7 +177,7 @@ void copiarPlantilla(std::string& texto, const std::vector<std::string>& lineas,
 void anadirIslas(std::string& texto, const Edificio& edificio) {
     for (const Isla& isla : edificio.parcela.islas) {
         if (const auto puntos = puntosIsla(edificio.parcela, isla)) {
-            anadirAnillo(texto, "interior", *puntos, edificio.decimales);
+            anadirAnilloGml(texto, "interior", *puntos, edificio.decimales, {});
         }
     }
 }
@@ -204,7 +190,7 @@ void anadirRecintos(std::string& texto, const Edificio& edificio) {
     for (const Recinto& recinto : edificio.parcela.recintos) {
         if (!recinto.puntos.empty()) {
             linea(texto, "<gml:PolygonPatch>");
-            anadirAnillo(texto, "exterior", recinto.puntos, edificio.decimales);
+            anadirAnilloGml(texto, "exterior", recinto.puntos, edificio.decimales, {});
             linea(texto, "</gml:PolygonPatch>");
         }
     }
@@ -243,7 +229,7 @@ void anadirPiscina(std::string& texto, const Edificio& edificio) {
     linea(texto, "<bu-ext2d:constructionNature>openAirPool</bu-ext2d:constructionNature>");
     linea(texto, "<bu-ext2d:geometry>");
     linea(texto, geometria(edificio, "Polygon", "Polygon_ES.SDGC.CP.1A", "Polygon_ES.LOCAL.1"));
-    anadirAnillo(texto, "exterior", parcela.puntos, edificio.decimales);
+    anadirAnilloGml(texto, "exterior", parcela.puntos, edificio.decimales, {});
     linea(texto, "</gml:Polygon>");
     linea(texto, "</bu-ext2d:geometry>");
     linea(texto, "</bu-ext2d:OtherConstruction>");
@@ -296,27 +282,25 @@ DocumentoGml gmlEdificio(const ConjuntoParcelas& conjunto, const std::string& si
     return documento;
 }
 
-ResultadoGmlEdificio generarGmlEdificio(const ConjuntoParcelas& conjunto,
-                                        const std::string& sistemaMostrado,
-                                        const OpcionesGml& opciones,
-                                        std::span<const std::filesystem::path> carpetasPlantillas,
-                                        const std::filesystem::path& rutaFichero) {
-    ResultadoGmlEdificio resultado;
+Resultado generarGmlEdificio(const ConjuntoParcelas& conjunto, const std::string& sistemaMostrado,
+                             const OpcionesGml& opciones,
+                             std::span<const std::filesystem::path> carpetasPlantillas,
+                             const std::filesystem::path& rutaFichero) {
+    std::vector<std::string> ausentes;
     const PlantillasEdificio plantillas = leerPlantillasEdificio(
-        carpetasPlantillas, conjunto.actual().edificio.esPiscina == 1, resultado.mensajes);
-    if (!resultado.mensajes.empty()) {
+        carpetasPlantillas, conjunto.actual().edificio.esPiscina == 1, ausentes);
+    if (!ausentes.empty()) {
+        Resultado resultado;
+        for (std::string& mensaje : ausentes) {
+            resultado.avisos.push_back({std::move(mensaje)});
+        }
         return resultado;
     }
     const DocumentoGml documento = gmlEdificio(conjunto, sistemaMostrado, opciones, plantillas);
     if (!documento.rechazo.empty()) {
-        resultado.mensajes.push_back(documento.rechazo);
-        return resultado;
+        return {false, {{documento.rechazo}}};
     }
-    const ResultadoEscritura escritura =
-        escribirGml(rutaFichero, documento.texto, MENSAJE_GML_EDIFICIO_CREADO);
-    resultado.escrito = escritura.escrito;
-    resultado.mensajes.push_back(escritura.mensaje);
-    return resultado;
+    return escribirGml(rutaFichero, documento.texto, MENSAJE_GML_EDIFICIO_CREADO);
 }
 
 } // namespace trazalia

@@ -3,6 +3,7 @@
 #include "gml/gml_parcela.h"
 #include "gml/plantillas_edificio.h"
 #include "model/conjunto_parcelas.h"
+#include "model/resultado.h"
 
 #include <filesystem>
 #include <span>
@@ -37,21 +38,15 @@ inline constexpr const char* MENSAJE_GML_EDIFICIO_CREADO = "GML edificio creado"
 DocumentoGml gmlEdificio(const ConjuntoParcelas& conjunto, const std::string& sistemaMostrado,
                          const OpcionesGml& opciones, const PlantillasEdificio& plantillas);
 
-struct ResultadoGmlEdificio {
-    bool escrito = false;
-    std::vector<std::string> mensajes; // to be shown in order, one box each
-};
-
 // The building export: reads the templates from the first of carpetasPlantillas that holds
 // each (leerPlantillasEdificio), builds the file (gmlEdificio) and writes rutaFichero + ".Gml"
 // atomically (escribirGml). Gives MENSAJE_GML_EDIFICIO_CREADO when written. A missing template
 // gives its message, one for each, and writes nothing, so no incomplete file can reach the
 // cadastre and an earlier file of that name stays as it was; a refusal gives its message; a
-// failed write gives "Error. " and the cause.
-ResultadoGmlEdificio generarGmlEdificio(const ConjuntoParcelas& conjunto,
-                                        const std::string& sistemaMostrado,
-                                        const OpcionesGml& opciones,
-                                        std::span<const std::filesystem::path> carpetasPlantillas,
-                                        const std::filesystem::path& rutaFichero);
+// failed write gives "Error. " and the cause. Every message comes without an icon.
+Resultado generarGmlEdificio(const ConjuntoParcelas& conjunto, const std::string& sistemaMostrado,
+                             const OpcionesGml& opciones,
+                             std::span<const std::filesystem::path> carpetasPlantillas,
+                             const std::filesystem::path& rutaFichero);
 
 } // namespace trazalia

@@ -1,5 +1,6 @@
 #include "gml/gml_parcela.h"
 
+#include "gml/anillo_gml.h"
 #include "gml/clave_gml.h"
 #include "gml/escape_xml.h"
 #include "gml/exportacion_gml.h"
@@ -98,24 +99,8 @@ std::string textoArea(const Parcela& parcela, double superficie, bool redondeoEn
     return area;
 }
 
-void anadirPosList(std::string& texto, std::span<const Punto> anillo, int decimales) {
-    texto.append(26, ' ');
-    texto += R"(<gml:posList srsDimension="2" count=")";
-    texto += textoNumero(static_cast<double>(anillo.size() + 1));
-    texto += R"(">)";
-    anadirPosicionesGml(texto, anillo, decimales);
-    texto += "</gml:posList>";
-    texto += FIN_LINEA;
-}
-
-void anadirAnillo(std::string& texto, std::string_view etiqueta, std::span<const Punto> anillo,
-                  int decimales) {
-    linea(texto, 22, "<gml:" + std::string(etiqueta) + ">");
-    linea(texto, 24, "<gml:LinearRing>");
-    anadirPosList(texto, anillo, decimales);
-    linea(texto, 24, "</gml:LinearRing>");
-    linea(texto, 22, "</gml:" + std::string(etiqueta) + ">");
-}
+// The rings of a member stand within its surface's PolygonPatch.
+constexpr FormaAnilloGml FORMA_ANILLO{22, 24, 26, true};
 
 // The main surface is numbered 1, the recintos 2, 3 and so on.
 void anadirSuperficie(std::string& texto, const Miembro& miembro, std::size_t numero,
@@ -126,11 +111,11 @@ void anadirSuperficie(std::string& texto, const Miembro& miembro, std::size_t nu
               R"(" srsName=")" + miembro.srs + R"(">)");
     linea(texto, 18, "<gml:patches>");
     linea(texto, 20, "<gml:PolygonPatch>");
-    anadirAnillo(texto, "exterior", exterior, decimales);
+    anadirAnilloGml(texto, "exterior", exterior, decimales, FORMA_ANILLO);
     if (numero == 1) {
         for (const Isla& isla : miembro.parcela.islas) {
             if (const auto puntos = puntosIsla(miembro.parcela, isla)) {
-                anadirAnillo(texto, "interior", *puntos, decimales);
+                anadirAnilloGml(texto, "interior", *puntos, decimales, FORMA_ANILLO);
             }
         }
     }

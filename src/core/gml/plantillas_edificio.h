@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/plantilla.h"
+
 #include <filesystem>
 #include <span>
 #include <string>
@@ -8,8 +10,8 @@
 
 namespace trazalia {
 
-// The building file is assembled from text templates that ship beside the program, so that
-// the fixed XML of the cadastre's building model can be corrected without a new program.
+// The building file is assembled from text templates, which hold the fixed XML of the
+// cadastre's building model.
 inline constexpr const char* PLANTILLA_CABECERA = "Cabezerae.Txt";
 inline constexpr const char* PLANTILLA_CUERPO_ARRIBA = "CuerpoUpe.Txt";
 inline constexpr const char* PLANTILLA_CUERPO_ABAJO = "CuerpoDowne.Txt";
@@ -21,14 +23,6 @@ struct PlantillasEdificio {
     std::vector<std::string> cuerpoArriba; // LineasCuerpoArriba: the building up to its ring
     std::vector<std::string> cuerpoAbajo;  // LineasCuerpoAbajo: from the ring to the member's end
 };
-
-// "Error. No se ha encontrado el archivo Cabezerae.Txt. Fichero incompleto"
-std::string mensajePlantillaAusente(std::string_view nombre);
-
-// A template's lines as every text file of the program is read: items end at a line break or
-// a comma, leading blanks are dropped, empty lines give nothing, a leading double quote quotes.
-// The bytes are Windows-1252; the lines come back in UTF-8.
-std::vector<std::string> lineasPlantilla(std::string_view contenidoAnsi);
 
 // Reads the templates a file needs, each from the first of the folders that holds it: the
 // header for every file; for a building (not a pool) also both body templates and "Pie.Txt",

@@ -45,6 +45,14 @@ std::optional<std::string> sistemaDeEpsg(int codigo) {
     return std::string(encontrado->first);
 }
 
+std::vector<std::string_view> nombresSistemasReferencia() {
+    std::vector<std::string_view> nombres;
+    for (const auto& [nombre, codigo] : SISTEMAS) {
+        nombres.push_back(nombre);
+    }
+    return nombres;
+}
+
 std::string srsNameEpsg(int codigo) {
     return "http://www.opengis.net/def/crs/EPSG/0/" + std::to_string(codigo);
 }

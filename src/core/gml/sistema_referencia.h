@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazalia {
 
@@ -15,6 +16,9 @@ std::optional<int> codigoEpsg(std::string_view sistema);
 // The reference-system text of an EPSG code of the table above, the reverse of codigoEpsg;
 // nothing for any other code.
 std::optional<std::string> sistemaDeEpsg(int codigo);
+
+// The six texts, in the order the window lists them.
+std::vector<std::string_view> nombresSistemasReferencia();
 
 // The srsName of a GML geometry: the OGC URI of the EPSG code,
 // "http://www.opengis.net/def/crs/EPSG/0/25830".

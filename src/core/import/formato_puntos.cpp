@@ -34,6 +34,13 @@ std::span<const FormatoPuntos> formatosPuntos() {
     return FORMATOS;
 }
 
+std::vector<std::string_view> nombresFormatosPuntos() {
+    std::vector<std::string_view> nombres;
+    for (const FormatoPuntos& formato : FORMATOS)
+        nombres.push_back(formato.nombre);
+    return nombres;
+}
+
 const FormatoPuntos* buscarFormatoPuntos(std::string_view nombre) {
     for (const FormatoPuntos& formato : FORMATOS)
         if (formato.nombre == nombre)

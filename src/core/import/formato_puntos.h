@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trazalia {
 
@@ -29,6 +30,9 @@ struct FormatoPuntos {
 
 // The ten layouts in the order of the layout list.
 std::span<const FormatoPuntos> formatosPuntos();
+
+// Their names, as the layout list shows them.
+std::vector<std::string_view> nombresFormatosPuntos();
 
 // The layout of that name, or nullptr when the name is none of the ten.
 const FormatoPuntos* buscarFormatoPuntos(std::string_view nombre);

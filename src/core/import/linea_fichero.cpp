@@ -1,5 +1,7 @@
 #include "import/linea_fichero.h"
 
+#include "model/texto_utf8.h"
+
 #include <algorithm>
 
 namespace trazalia {
@@ -23,13 +25,9 @@ std::size_t saltosAntes(std::string_view texto, std::size_t posicion) {
 
 // The text cut after its first characters, at a character boundary, with "…" when cut.
 std::string recortado(std::string_view texto) {
-    std::size_t caracteres = 0;
-    for (std::size_t p = 0; p < texto.size(); ++p) {
-        const bool inicioCaracter = (static_cast<unsigned char>(texto[p]) & 0xC0) != 0x80;
-        if (inicioCaracter && ++caracteres > CARACTERES_MOSTRADOS)
-            return std::string(texto.substr(0, p)) + "…";
-    }
-    return std::string(texto);
+    if (cuentaCaracteres(texto) <= CARACTERES_MOSTRADOS)
+        return std::string(texto);
+    return std::string(texto.substr(0, byteDeCaracter(texto, CARACTERES_MOSTRADOS))) + "…";
 }
 
 } // namespace

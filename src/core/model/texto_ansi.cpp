@@ -1,5 +1,7 @@
 #include "model/texto_ansi.h"
 
+#include "model/texto_utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -16,10 +18,6 @@ constexpr std::array<char32_t, 32> TABLA_80_9F = {
 
 bool esDeTabla(char32_t c) {
     return c >= 0x80 && c <= 0x9F;
-}
-
-bool esContinuacion(unsigned char b) {
-    return (b & 0xC0) == 0x80;
 }
 
 // Lead bytes of the multi-byte sequences, with the length of the sequence and the least
@@ -55,7 +53,7 @@ std::size_t leerUtf8(std::string_view texto, char32_t& caracter) {
     caracter = primero & forma->bitsDelPrimero;
     for (std::size_t i = 1; i < forma->longitud; ++i) {
         const auto b = static_cast<unsigned char>(texto[i]);
-        if (!esContinuacion(b)) {
+        if (empiezaCaracter(texto[i])) {
             return 0;
         }
         caracter = (caracter << 6) | (b & 0x3F);

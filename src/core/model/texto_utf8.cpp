@@ -2,6 +2,8 @@
 
 #include "model/texto_ansi.h"
 
+#include <algorithm>
+
 namespace trazalia {
 
 namespace {
@@ -33,7 +35,7 @@ bool recorrerUtf8(std::string_view texto, std::u32string* caracteres) {
         auto [restantes, caracter] = *primero;
         const int continuaciones = restantes;
         for (; restantes > 0; --restantes, ++i) {
-            if (i >= texto.size() || (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80)
+            if (i >= texto.size() || empiezaCaracter(texto[i]))
                 return false;
             caracter = (caracter << 6) | (static_cast<unsigned char>(texto[i]) & 0x3Fu);
         }
@@ -47,6 +49,18 @@ bool recorrerUtf8(std::string_view texto, std::u32string* caracteres) {
 }
 
 } // namespace
+
+std::size_t cuentaCaracteres(std::string_view utf8) {
+    return static_cast<std::size_t>(std::ranges::count_if(utf8, empiezaCaracter));
+}
+
+std::size_t byteDeCaracter(std::string_view utf8, std::size_t posicion) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (empiezaCaracter(utf8[i]) && posicion-- == 0)
+            return i;
+    }
+    return utf8.size();
+}
 
 std::optional<std::u32string> caracteresUtf8(std::string_view texto) {
     std::u32string caracteres;

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace trazalia {
+
+// Whether the byte starts a character: every byte of UTF-8 but a continuation byte does.
+constexpr bool empiezaCaracter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// How many characters a UTF-8 text holds: lengths in the program count characters, not bytes.
+std::size_t cuentaCaracteres(std::string_view utf8);
+
+// Where the character at that 0-based position starts; the text's size when there is none.
+std::size_t byteDeCaracter(std::string_view utf8, std::size_t posicion);
 
 // The characters of a UTF-8 text, or nothing when it is not well-formed UTF-8.
 std::optional<std::u32string> caracteresUtf8(std::string_view texto);

@@ -29,16 +29,17 @@ std::optional<std::string> leerDeUnaVez(const std::filesystem::path& ruta) {
 
 } // namespace
 
-ResultadoGuardar guardarProyecto(const std::filesystem::path& ruta,
-                                 const ConjuntoParcelas& conjunto) {
+Resultado guardarProyecto(const std::filesystem::path& ruta, const ConjuntoParcelas& conjunto) {
+    const auto fallo = [](std::string texto) {
+        return Resultado{false,
+                         {{std::move(texto) + ". " + ANTERIOR_INTACTO, "", Aviso::Tipo::Error}}};
+    };
     const ProyectoCodificado proyecto = codificarProyecto(conjunto);
     if (!proyecto.problema.empty())
-        return {false,
-                "No se ha grabado el fichero RGA: " + proyecto.problema + ". " + ANTERIOR_INTACTO};
+        return fallo("No se ha grabado el fichero RGA: " + proyecto.problema);
     if (!escribirFicheroAtomico(ruta, proyecto.bytes))
-        return {false, "No se ha grabado el fichero RGA. " + causaFalloEscritura(ruta) + ". " +
-                           ANTERIOR_INTACTO};
-    return {true, MENSAJE_RGA_GUARDADO};
+        return fallo("No se ha grabado el fichero RGA. " + causaFalloEscritura(ruta));
+    return {true, {{MENSAJE_RGA_GUARDADO}}};
 }
 
 ResultadoCarga cargarProyecto(const std::filesystem::path& ruta) {

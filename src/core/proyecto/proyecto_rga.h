@@ -19,6 +19,7 @@
 // esPiscina 1 or 0, NumDecimales 0, 2 or 3 and a declared area that is a number.
 
 #include "model/conjunto_parcelas.h"
+#include "model/resultado.h"
 
 #include <filesystem>
 #include <optional>
@@ -40,16 +41,10 @@ struct ProyectoCodificado {
 // carácter «→»..."), so that nothing disappears silently from a saved project.
 ProyectoCodificado codificarProyecto(const ConjuntoParcelas& conjunto);
 
-struct ResultadoGuardar {
-    bool guardado = false;
-    std::string mensaje; // MENSAJE_RGA_GUARDADO, or why nothing was written
-};
-
 // Writes the document to ruta (the whole name, extension included) atomically: when the
 // document cannot be saved, or the file cannot be written, an earlier file of that name is
-// left as it was and the message says so.
-ResultadoGuardar guardarProyecto(const std::filesystem::path& ruta,
-                                 const ConjuntoParcelas& conjunto);
+// left as it was and the message says so, with an error icon; MENSAJE_RGA_GUARDADO otherwise.
+Resultado guardarProyecto(const std::filesystem::path& ruta, const ConjuntoParcelas& conjunto);
 
 struct ResultadoCarga {
     std::optional<ConjuntoParcelas> conjunto; // the loaded document; nothing when refused

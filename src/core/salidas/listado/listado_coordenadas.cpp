@@ -1,7 +1,7 @@
-#include "salidas/listado_coordenadas.h"
+#include "salidas/listado/listado_coordenadas.h"
 
 #include "model/numeros.h"
-#include "salidas/texto_columnas.h"
+#include "model/texto_columnas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ public:
         : conjunto_(conjunto)
         , parcela_(conjunto.actual())
         , contenido_(contenido)
-        , hoja_(medidas.alturaLinea, medidas.alturaPagina) {}
+        , paginacion_(medidas.alturaLinea, medidas.alturaPagina) {}
 
     std::vector<PaginaImpresa> componer() {
         anillo(parcela_.puntos);
@@ -55,9 +55,9 @@ public:
         if (parcela_.tieneRecintos == VERDADERO) {
             for (const Recinto& recinto : parcela_.recintos) {
                 ++recintoImpreso_;
-                hoja_.finLinea();
-                hoja_.bajar(5);
-                hoja_.nuevaPagina();
+                paginacion_.finLinea();
+                paginacion_.bajar(5);
+                paginacion_.nuevaPagina();
                 anillo(recinto.puntos);
                 ultimo = &recinto.puntos;
             }
@@ -65,7 +65,7 @@ public:
         superficie(ultimo->size());
         if (!parcela_.islas.empty())
             islas();
-        return hoja_.paginas();
+        return paginacion_.paginas();
     }
 
 private:
@@ -73,13 +73,13 @@ private:
 
     void lineasVacias(int cuantas) {
         for (int i = 0; i < cuantas; ++i)
-            hoja_.finLinea();
+            paginacion_.finLinea();
     }
 
     void linea(int columna, const std::string& texto) {
-        hoja_.tab(columna);
-        hoja_.escribir(texto);
-        hoja_.finLinea();
+        paginacion_.tab(columna);
+        paginacion_.escribir(texto);
+        paginacion_.finLinea();
     }
 
     void centrada(const std::string& texto, bool contarBlancos) {
@@ -89,7 +89,7 @@ private:
     void cabecera(std::size_t puntos) {
         const bool dos = dosColumnas(puntos);
         lineasVacias(dos ? 4 : 3);
-        hoja_.subrayar(true);
+        paginacion_.subrayar(true);
         if (dos) {
             linea(12, "LISTADO DE COORDENADAS UTM " + contenido_.sistemaReferencia +
                           " DE LOS PUNTOS PERIMETRALES CONSECUTIVOS");
@@ -102,15 +102,15 @@ private:
             centrada(contenido_.textoCabecera, true);
         if (parcela_.tieneRecintos == VERDADERO)
             linea(62, "RECINTO Nº " + textoNumero(static_cast<double>(recintoImpreso_)));
-        hoja_.finLinea();
+        paginacion_.finLinea();
         if (dos) {
             titulosColumnas(15);
             titulosColumnas(70);
         } else {
             titulosColumnas(45);
         }
-        hoja_.finLinea();
-        hoja_.subrayar(false);
+        paginacion_.finLinea();
+        paginacion_.subrayar(false);
     }
 
     void titulosColumnas(int columnaPunto) {
@@ -118,23 +118,23 @@ private:
                                                        {columnaPunto + 12, "COORD. X"},
                                                        {columnaPunto + 31, "COORD. Y"}};
         for (const auto& [columna, texto] : titulos) {
-            hoja_.tab(columna);
-            hoja_.escribir(texto);
+            paginacion_.tab(columna);
+            paginacion_.escribir(texto);
         }
     }
 
     void parteFila(const Punto& punto, ColumnasFila columnas) {
-        hoja_.tab(columnas.finEtiqueta - anchoTexto(punto.numero));
-        hoja_.escribir(punto.numero);
-        hoja_.tab(columnas.x);
-        hoja_.escribir(coordenada(punto.x));
-        hoja_.tab(columnas.y);
-        hoja_.escribir(coordenada(punto.y));
+        paginacion_.tab(columnas.finEtiqueta - anchoTexto(punto.numero));
+        paginacion_.escribir(punto.numero);
+        paginacion_.tab(columnas.x);
+        paginacion_.escribir(coordenada(punto.x));
+        paginacion_.tab(columnas.y);
+        paginacion_.escribir(coordenada(punto.y));
     }
 
     void filaUnaColumna(const Punto& punto) {
         parteFila(punto, FILA_UNA_COLUMNA);
-        hoja_.finLinea();
+        paginacion_.finLinea();
     }
 
     std::string coordenada(double valor) const {
@@ -149,8 +149,8 @@ private:
         const std::size_t filas = dos ? (n + 1) / 2 : n;
         cabecera(n);
         for (std::size_t k = 0; k < filas; ++k) {
-            if (hoja_.posicionY() > LIMITE_FILAS_ANILLO) {
-                hoja_.nuevaPagina();
+            if (paginacion_.posicionY() > LIMITE_FILAS_ANILLO) {
+                paginacion_.nuevaPagina();
                 cabecera(n);
             }
             if (!dos) {
@@ -159,18 +159,18 @@ private:
                 parteFila(puntos[k], FILA_IZQUIERDA);
                 if (filas + k < n) {
                     parteFila(puntos[filas + k], FILA_DERECHA);
-                    hoja_.finLinea();
+                    paginacion_.finLinea();
                 }
             }
-            hoja_.bajar(1);
+            paginacion_.bajar(1);
         }
     }
 
     void superficie(std::size_t puntosUltimoAnillo) {
         const bool dos = dosColumnas(puntosUltimoAnillo);
-        hoja_.finLinea();
+        paginacion_.finLinea();
         if (dos && puntosUltimoAnillo % 2 != 0)
-            hoja_.finLinea();
+            paginacion_.finLinea();
         const int columna = dos ? 18 : 48;
         const std::string texto = "Superficie de la parcela = ";
         const SeparadoresNumero& separadores = contenido_.separadores;
@@ -184,17 +184,17 @@ private:
     }
 
     void comprobarPaginaIslas(double limite) {
-        if (hoja_.posicionY() > limite) {
-            hoja_.nuevaPagina();
+        if (paginacion_.posicionY() > limite) {
+            paginacion_.nuevaPagina();
             lineasVacias(4);
         }
     }
 
     void islas() {
-        hoja_.finLinea();
+        paginacion_.finLinea();
         comprobarPaginaIslas(LIMITE_TITULO_ISLAS);
         linea(48, "ISLAS O DISEMINADOS EXISTENTES: ");
-        hoja_.finLinea();
+        paginacion_.finLinea();
         comprobarPaginaIslas(LIMITE_FILAS_ISLAS);
         for (std::size_t i = 1; i <= parcela_.islas.size(); ++i)
             isla(i);
@@ -203,20 +203,20 @@ private:
     void isla(std::size_t i) {
         const Isla& isla = parcela_.islas[i - 1];
         const std::string numero = textoNumero(static_cast<double>(i));
-        hoja_.subrayar(true);
+        paginacion_.subrayar(true);
         linea(50, "Diseminado nº " + numero + ": " + isla.referencia);
-        hoja_.subrayar(false);
-        hoja_.finLinea();
+        paginacion_.subrayar(false);
+        paginacion_.finLinea();
         for (const Punto& punto : puntosIsla(isla)) {
             filaUnaColumna(punto);
             comprobarPaginaIslas(LIMITE_FILAS_ISLAS);
         }
-        hoja_.finLinea();
+        paginacion_.finLinea();
         const double area =
             i < conjunto_.superficiesIslas.size() ? conjunto_.superficiesIslas[i] : 0;
         linea(50, "Superficie diseminado o enclave nº" + numero + " = " +
                       formatoMiles(std::fabs(area), 0, contenido_.separadores) + " m2");
-        hoja_.finLinea();
+        paginacion_.finLinea();
         comprobarPaginaIslas(LIMITE_FILAS_ISLAS);
     }
 
@@ -236,7 +236,7 @@ private:
     const ConjuntoParcelas& conjunto_;
     const Parcela& parcela_;
     const ContenidoListado& contenido_;
-    HojaImpresion hoja_;
+    PaginacionImpresa paginacion_;
     int recintoImpreso_ = 1;
 };
 

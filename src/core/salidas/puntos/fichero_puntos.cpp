@@ -1,11 +1,11 @@
-#include "salidas/fichero_puntos.h"
+#include "salidas/puntos/fichero_puntos.h"
 
 #include "io/fallo_escritura.h"
 #include "io/fichero_atomico.h"
 #include "model/numeros.h"
 #include "model/texto_ansi.h"
+#include "model/texto_columnas.h"
 #include "model/texto_coordenada.h"
-#include "salidas/texto_columnas.h"
 
 #include <cmath>
 #include <span>
@@ -147,20 +147,20 @@ FicheroPuntos ficheroPuntos(const Parcela& parcela, std::string_view mostrado) {
     return fichero;
 }
 
-GuardadoPuntos escribirFicheroPuntos(const std::filesystem::path& ruta,
-                                     const FicheroPuntos& fichero) {
+Resultado escribirFicheroPuntos(const std::filesystem::path& ruta, const FicheroPuntos& fichero) {
     if (!fichero.rechazo.empty())
-        return {false, fichero.rechazo};
+        return {false, {{fichero.rechazo}}};
     if (fichero.texto.empty())
         return {};
     if (escribirFicheroAtomico(ruta, utf8AAnsi(fichero.texto)))
-        return {true, fichero.formato == FORMATO_PUNTOS_COMAS ? MENSAJE_PUNTOS_COMAS
-                                                              : MENSAJE_PUNTOS_BLANCOS};
+        return {true,
+                {{fichero.formato == FORMATO_PUNTOS_COMAS ? MENSAJE_PUNTOS_COMAS
+                                                          : MENSAJE_PUNTOS_BLANCOS}}};
     std::string mensaje = "Error. " + causaFalloEscritura(ruta);
     std::error_code error;
     if (std::filesystem::is_regular_file(ruta, error))
         mensaje += ". El fichero de puntos que ya existía no se ha modificado";
-    return {false, mensaje};
+    return {false, {{mensaje}}};
 }
 
 } // namespace trazalia

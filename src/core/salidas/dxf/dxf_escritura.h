@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/aviso.h"
 #include "model/conjunto_parcelas.h"
+#include "model/resultado.h"
 
 #include <filesystem>
 #include <optional>
@@ -47,10 +47,9 @@ std::string alturaPropuestaDxf(const ConjuntoParcelas& conjunto);
 // gives, ends the command: nothing.
 std::optional<double> alturaRespondidaDxf(std::string_view respuesta);
 
-struct ResultadoDxf {
-    bool escrito = false;
-    std::string ruta;          // the drawing's name, as the messages show it
-    std::vector<Aviso> avisos; // to be shown in order: missing templates, then the outcome
+// The messages are the missing templates, then the outcome.
+struct ResultadoDxf : Resultado {
+    std::string ruta; // the drawing's name, as the messages show it
 };
 
 // "Dibujar todo" ticked: every parcel, its points, recintos and islands, into nombreDxfTodas.

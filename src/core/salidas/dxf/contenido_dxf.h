@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/conjunto_parcelas.h"
-#include "salidas/plantillas_dxf.h"
+#include "salidas/dxf/plantillas_dxf.h"
 
 #include <string>
 

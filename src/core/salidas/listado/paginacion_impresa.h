@@ -31,10 +31,10 @@ struct PaginaImpresa {
 // The printer as a listing drives it, line by line: a print position counted in columns, a
 // current vertical position in twips that the caller may read and move, and pages. Text that
 // would not fit above the bottom of the page goes to the top of a new one, as a printer does.
-class HojaImpresion {
+class PaginacionImpresa {
 public:
     // alturaLinea: the font's line height; alturaPagina: the printable height; both in twips.
-    HojaImpresion(double alturaLinea, double alturaPagina);
+    PaginacionImpresa(double alturaLinea, double alturaPagina);
 
     // Moves the print position to the column, on the next line when it is already past it.
     // Columns below 1 mean 1.

@@ -1,4 +1,4 @@
-#include "salidas/formato_miles.h"
+#include "model/formato_miles.h"
 
 #include "model/numeros.h"
 

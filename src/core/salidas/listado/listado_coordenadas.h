@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/conjunto_parcelas.h"
-#include "salidas/formato_miles.h"
-#include "salidas/hoja_impresion.h"
+#include "model/formato_miles.h"
+#include "salidas/listado/paginacion_impresa.h"
 
 #include <string>
 #include <vector>

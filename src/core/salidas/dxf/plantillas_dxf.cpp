@@ -1,10 +1,10 @@
-#include "salidas/plantillas_dxf.h"
+#include "salidas/dxf/plantillas_dxf.h"
 
-#include "gml/plantillas_edificio.h"
-#include "io/fichero_atomico.h"
+#include "io/plantilla.h"
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace trazalia {
 
@@ -14,12 +14,12 @@ namespace {
 std::vector<std::string> leerPlantillaDxf(std::span<const std::filesystem::path> carpetas,
                                           std::string_view nombre, std::string_view nombreEnMensaje,
                                           std::vector<Aviso>& avisos) {
-    const std::optional<std::string> contenido = leerDePrimeraCarpeta(carpetas, nombre);
-    if (!contenido) {
+    std::optional<std::vector<std::string>> lineas = leerPlantilla(carpetas, nombre);
+    if (!lineas) {
         avisos.push_back({mensajePlantillaAusente(nombreEnMensaje), "", Aviso::Tipo::Normal});
         return {};
     }
-    return lineasPlantilla(*contenido);
+    return std::move(*lineas);
 }
 
 } // namespace

@@ -1,16 +1,14 @@
-#include "salidas/texto_columnas.h"
+#include "model/texto_columnas.h"
 
 #include "model/numeros.h"
+#include "model/texto_utf8.h"
 
 #include <algorithm>
 
 namespace trazalia {
 
-// Every byte of UTF-8 but the continuation bytes starts a character.
 int anchoTexto(std::string_view utf8) {
-    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(cuentaCaracteres(utf8));
 }
 
 void TextoColumnas::rellenarHasta(int columna) {

@@ -1,45 +1,45 @@
-#include "salidas/hoja_impresion.h"
+#include "salidas/listado/paginacion_impresa.h"
 
-#include "salidas/texto_columnas.h"
+#include "model/texto_columnas.h"
 
 #include <algorithm>
 
 namespace trazalia {
 
-HojaImpresion::HojaImpresion(double alturaLinea, double alturaPagina)
+PaginacionImpresa::PaginacionImpresa(double alturaLinea, double alturaPagina)
     : alturaLinea_(alturaLinea)
     , alturaPagina_(alturaPagina) {}
 
-void HojaImpresion::tab(int columna) {
+void PaginacionImpresa::tab(int columna) {
     columna = std::max(columna, 1);
     if (columna_ > columna)
         finLinea();
     columna_ = columna;
 }
 
-void HojaImpresion::escribir(std::string_view texto) {
+void PaginacionImpresa::escribir(std::string_view texto) {
     lineaActual().textos.push_back({columna_, std::string(texto), subrayado_});
     columna_ += anchoTexto(texto);
 }
 
-void HojaImpresion::finLinea() {
+void PaginacionImpresa::finLinea() {
     y_ += alturaLinea_;
     columna_ = 1;
     lineaAbierta_ = false;
 }
 
-void HojaImpresion::nuevaPagina() {
+void PaginacionImpresa::nuevaPagina() {
     paginas_.emplace_back();
     y_ = 0;
     columna_ = 1;
     lineaAbierta_ = false;
 }
 
-void HojaImpresion::bajar(double twips) {
+void PaginacionImpresa::bajar(double twips) {
     y_ += twips;
 }
 
-LineaImpresa& HojaImpresion::lineaActual() {
+LineaImpresa& PaginacionImpresa::lineaActual() {
     if (!lineaAbierta_) {
         if (y_ > 0 && y_ + alturaLinea_ > alturaPagina_) {
             const int columna = columna_;

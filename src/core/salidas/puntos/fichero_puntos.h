@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/parcela.h"
+#include "model/resultado.h"
 
 #include <filesystem>
 #include <string>
@@ -47,17 +48,10 @@ struct FicheroPuntos {
 // "N,X,Y": label, X and Y in double quotes, separated by commas.
 FicheroPuntos ficheroPuntos(const Parcela& parcela, std::string_view mostrado);
 
-// What the window shows after writing.
-struct GuardadoPuntos {
-    bool escrito = false;
-    std::string mensaje; // empty: nothing to show
-};
-
 // Writes the file in Windows-1252 at exactly that path, atomically: on failure no partial file
 // is left, an earlier file of that name is kept, and the message says both. Returns the layout's
 // success message, or the refusal of a file that is not to be written. A file without text (a
 // parcel without points) is not written and shows nothing.
-GuardadoPuntos escribirFicheroPuntos(const std::filesystem::path& ruta,
-                                     const FicheroPuntos& fichero);
+Resultado escribirFicheroPuntos(const std::filesystem::path& ruta, const FicheroPuntos& fichero);
 
 } // namespace trazalia

@@ -1,23 +1,19 @@
-#include "salidas/dxf_escritura.h"
+#include "salidas/dxf/dxf_escritura.h"
 
 #include "io/fallo_escritura.h"
 #include "io/fichero_atomico.h"
 #include "model/numeros.h"
-#include "salidas/contenido_dxf.h"
+#include "model/texto_utf8.h"
+#include "salidas/dxf/contenido_dxf.h"
 
 namespace trazalia {
 
 namespace {
 
 // Counts characters, not bytes: a path may hold any UTF-8 character.
-std::string_view sinUltimosCaracteres(std::string_view texto, int cantidad) {
-    std::size_t fin = texto.size();
-    for (int i = 0; i < cantidad && fin > 0; ++i) {
-        do {
-            --fin;
-        } while (fin > 0 && (static_cast<unsigned char>(texto[fin]) & 0xC0) == 0x80);
-    }
-    return texto.substr(0, fin);
+std::string_view sinUltimosCaracteres(std::string_view texto, std::size_t cantidad) {
+    const std::size_t total = cuentaCaracteres(texto);
+    return texto.substr(0, byteDeCaracter(texto, total > cantidad ? total - cantidad : 0));
 }
 
 std::string nombreDxf(std::string_view rutaOrigen, const std::filesystem::path& rutaPrograma,
@@ -30,9 +26,11 @@ std::string nombreDxf(std::string_view rutaOrigen, const std::filesystem::path& 
 
 ResultadoDxf escribir(const std::string& ruta, const std::string& texto,
                       std::string_view mensajeExito, std::vector<Aviso> avisos) {
-    ResultadoDxf resultado{false, ruta, std::move(avisos)};
-    resultado.escrito = escribirFicheroAtomico(std::filesystem::path(ruta), texto);
-    if (resultado.escrito) {
+    ResultadoDxf resultado;
+    resultado.ruta = ruta;
+    resultado.avisos = std::move(avisos);
+    resultado.hecho = escribirFicheroAtomico(std::filesystem::path(ruta), texto);
+    if (resultado.hecho) {
         resultado.avisos.push_back({std::string(mensajeExito) + ruta, "", Aviso::Tipo::Normal});
     } else {
         resultado.avisos.push_back({"Error. " + causaFalloEscritura(ruta), "", Aviso::Tipo::Error});

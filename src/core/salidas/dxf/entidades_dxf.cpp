@@ -1,4 +1,4 @@
-#include "salidas/entidades_dxf.h"
+#include "salidas/dxf/entidades_dxf.h"
 
 #include "model/texto_coordenada.h"
 

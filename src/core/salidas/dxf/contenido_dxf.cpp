@@ -1,9 +1,9 @@
-#include "salidas/contenido_dxf.h"
+#include "salidas/dxf/contenido_dxf.h"
 
 #include "model/numeros.h"
 #include "model/superficie.h"
 #include "model/texto_ansi.h"
-#include "salidas/entidades_dxf.h"
+#include "salidas/dxf/entidades_dxf.h"
 
 #include <cmath>
 #include <span>
