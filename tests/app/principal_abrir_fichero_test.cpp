@@ -69,6 +69,7 @@ private slots:
         QVERIFY(conjunto.parcela(1).puntos.size() >= 3);
     }
 
+    // Over unsaved work, the question the import asks.
     void sobreUnDibujoPreguntaComoImportarDibujo() {
         VentanaPrueba prueba;
         prueba.ventana().abrirFichero(fixture("puntos/nxy_cr.txt"));
@@ -77,12 +78,12 @@ private slots:
         prueba.ventana().abrirFichero(fixture("dxf/r2000_3parcelas.dxf"));
         const auto& dialogos = prueba.plataforma().dialogos;
         QCOMPARE(dialogos.mensajes.size(), std::size_t{1});
-        QVERIFY(dialogos.mensajes[0].texto.startsWith("Si abre un nuevo dibujo"));
+        QCOMPARE(dialogos.mensajes[0].texto, QStringLiteral("¿Guardar los cambios en nxy_cr.txt?"));
         QCOMPARE(prueba.ventana().conjunto().actual().puntos.size(), antes.size());
 
         // The file given is forgotten with the cancelled command: the next import asks again.
         prueba.plataforma().dialogos.ficherosAbrir.push_back(std::nullopt);
-        prueba.plataforma().dialogos.respuestas.push_back(Respuesta::Aceptar);
+        prueba.plataforma().dialogos.respuestas.push_back(Respuesta::No);
         pulsar(prueba, "Abrir");
         QCOMPARE(dialogos.peticionesAbrir.size(), std::size_t{1});
     }

@@ -79,8 +79,11 @@ private slots:
     void interseccionDeLasDiagonales() {
         Prueba inicio;
         VentanaPrueba& prueba = inicio.ventana;
-        QString titulo, trasLetra;
-        QWidget *foco1 = nullptr, *foco2 = nullptr;
+        // The focus is read while the window is open: it is gone once the command ends.
+        QString titulo, trasLetra, foco1, foco2;
+        const auto enFoco = [](QWidget& ventana) {
+            return ventana.focusWidget() ? ventana.focusWidget()->objectName() : QString();
+        };
         alAbrirseModal([&](QWidget& ventana) {
             titulo = ventana.windowTitle();
             auto* p1 = hijo<QLineEdit>(ventana, "TextP1");
@@ -88,17 +91,17 @@ private slots:
             QTest::keyClicks(p1, QStringLiteral("1x")); // a letter is refused
             trasLetra = p1->text();
             QTest::keyClick(p1, Qt::Key_Return);
-            foco1 = ventana.focusWidget();
+            foco1 = enFoco(ventana);
             teclear(ventana, {"", "3", "2", "4"});
-            foco2 = ventana.focusWidget();
+            foco2 = enFoco(ventana);
             capturarSiSePide(ventana, "TRAZALIA_CAPTURA_INTERSECCION");
             QTest::mouseClick(hijo<QPushButton>(ventana, "BotonCrear"), Qt::LeftButton);
         });
         pulsar(prueba, "Interseccion");
         QCOMPARE(titulo, QStringLiteral("Crear punto por intersección"));
         QCOMPARE(trasLetra, QStringLiteral("1"));
-        QCOMPARE(foco1 ? foco1->objectName() : QString(), QStringLiteral("TextP2"));
-        QCOMPARE(foco2 ? foco2->objectName() : QString(), QStringLiteral("BotonCrear"));
+        QCOMPARE(foco1, QStringLiteral("TextP2"));
+        QCOMPARE(foco2, QStringLiteral("BotonCrear"));
         const auto& puntos = prueba.ventana().conjunto().actual().puntos;
         QCOMPARE(puntos.size(), std::size_t{5});
         QCOMPARE(puntos.back(), (Punto{"5", 440020, 4470012.5}));

@@ -174,8 +174,9 @@ private slots:
         QVERIFY(fichero.open(QIODevice::WriteOnly));
         fichero.write("esto no es un proyecto");
         fichero.close();
+        // The imported points were never saved: the user chooses not to save them.
         auto& dialogos = prueba.plataforma().dialogos;
-        dialogos.respuestas.push_back(Respuesta::Aceptar);
+        dialogos.respuestas.push_back(Respuesta::No);
         dialogos.ficherosAbrir.push_back(malo);
         QTest::mouseClick(prueba.control<QPushButton>("CargarRga"), Qt::LeftButton);
         QCOMPARE(dialogos.mensajes.size(), std::size_t{2});

@@ -38,6 +38,8 @@ struct ControlesPrincipal {
     QPushButton* gmlGeneral;         // Guardar
     QPushButton* gmlIndividual;      // GuardarI
     QPushButton* imprimir;           // BotonImprimir
+    QPushButton* deshacer;           // BotonDeshacer
+    QPushButton* rehacer;            // BotonRehacer
     QAbstractButton* copiar;         // Copy
     QTableView* rejilla;             // GridPuntos
     PantallaDibujo* dibujo;          // PantallaDibujo

@@ -36,6 +36,8 @@ struct ComandosDisponibles {
     bool dibujarTodo = false;    // the "Dibujar todo" box itself
     bool edicionParcela = false; // name, listing, sheet, points file, area, intersection, load
     bool listaParcelas = false;  // parcel list, reference system, delete, merge, delete islands
+    bool deshacer = false;       // a step to undo
+    bool rehacer = false;        // a step to redo
     // The point buttons beside the grid, as the selection machine leaves them.
     std::array<bool, trazalia::NUM_BOTONES_PUNTO> botonesPunto{};
 };

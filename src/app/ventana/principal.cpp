@@ -111,15 +111,23 @@ void Principal::conectarEventos() {
         connect(qobject_cast<QAbstractButton*>(porNombre(nombre)), &QAbstractButton::clicked, this,
                 accion);
     };
-    alPulsar("EliminarParcela", [this] { eliminarParcela(); });
-    alPulsar("Abrir", [this] { importarDibujo(); });
-    alPulsar("BotonAgregar", [this] { agregarParcela(); });
-    alPulsar("BotonCargar", [this] { cargarMezcla(); });
-    alPulsar("AbrirIsla", [this] { importarIslas(); });
+    const auto enParcela = [this](const char* nombre, const char* descripcion, auto&& orden) {
+        connect(qobject_cast<QAbstractButton*>(porNombre(nombre)), &QAbstractButton::clicked, this,
+                [=, this] { enPaso(Alcance::Parcela, descripcion, orden); });
+    };
+    const auto enConjunto = [this](const char* nombre, const char* descripcion, auto&& orden) {
+        connect(qobject_cast<QAbstractButton*>(porNombre(nombre)), &QAbstractButton::clicked, this,
+                [=, this] { enPaso(Alcance::Conjunto, descripcion, orden); });
+    };
+    enParcela("EliminarParcela", "eliminar la parcela", [this] { eliminarParcela(); });
+    enConjunto("Abrir", "importar un dibujo", [this] { importarDibujo(); });
+    enConjunto("BotonAgregar", "agregar parcelas", [this] { agregarParcela(); });
+    enParcela("BotonCargar", "cargar puntos", [this] { cargarMezcla(); });
+    enParcela("AbrirIsla", "importar islas", [this] { importarIslas(); });
     alPulsar("Guardar", [this] { guardarGml(1); });
     alPulsar("GuardarI", [this] { guardarGml(2); });
     alPulsar("Comprobar", [this] { comprobar(); });
-    alPulsar("BotonEdificio", [this] { verDatosEdificio(); });
+    enParcela("BotonEdificio", "datos del edificio", [this] { verDatosEdificio(); });
     alPulsar("Exportar", [this] { exportarHoja(); });
     alPulsar("BotonGuardar", [this] { guardarPuntos(); });
     alPulsar("BotonDxf", [this] { guardarDxf(); });
@@ -127,18 +135,21 @@ void Principal::conectarEventos() {
     alPulsar("BotonGrabarRGA", [this] { grabarRga(); });
     alPulsar("CargarRga", [this] { abrirRga(); });
     alPulsar("BotonSalir", [this] { salir(); });
-    alPulsar("Interseccion", [this] { crearInterseccion(); });
-    alPulsar("BotonFusionar", [this] { fusionarParcelas(); });
-    alPulsar("VerIslas", [this] { verIslas(); });
-    alPulsar("EliminarIslas", [this] { eliminarIslas(); });
-    alPulsar("BotonSuperficie", [this] { ajustarSuperficie(); });
+    enParcela("Interseccion", "crear un punto por intersección", [this] { crearInterseccion(); });
+    enConjunto("BotonFusionar", "fusionar parcelas", [this] { fusionarParcelas(); });
+    enParcela("VerIslas", "nombrar las islas", [this] { verIslas(); });
+    enParcela("EliminarIslas", "eliminar las islas", [this] { eliminarIslas(); });
+    enParcela("BotonSuperficie", "superficie declarada", [this] { ajustarSuperficie(); });
     conectarImpresion();
     conectarOpciones();
     connect(c_.dibujo, &PantallaDibujo::pulsado, this, [this] { quitarSeleccion(); });
     connect(c_.dibujo, &PantallaDibujo::pista, c_.estado, &QLabel::setText);
     connect(c_.dibujo, &PantallaDibujo::aviso, this,
             [this](const QString& texto) { plataforma_.dialogos.mensaje(texto); });
-    connect(c_.listaParcelas, &QComboBox::activated, this,
-            [this](int posicion) { seleccionarParcela(posicion); });
+    connect(c_.listaParcelas, &QComboBox::activated, this, [this](int posicion) {
+        enPasoDeParcela(std::clamp(posicion + 1, 1, conjunto_.numParcelas()), "elegir la parcela",
+                        [=, this] { seleccionarParcela(posicion); });
+    });
     conectarIdentificador();
+    conectarHistorial();
 }

@@ -2,6 +2,7 @@
 
 #include "comprobacion/hallazgo.h"
 #include "gml/validacion_esquema.h"
+#include "historial/historial.h"
 
 #include "gml/gml_parcela.h"
 #include "import/lector_puntos.h"
@@ -66,6 +67,8 @@ public:
     // with the same questions: a project as "Abrir RGA"; a drawing, a GML or a point file as
     // "Importar dibujo", with the file type its extension names.
     void abrirFichero(const QString& ruta);
+    // Whether the document differs from what was last saved or opened.
+    bool hayCambios() const;
     ~Principal() override;
 
 protected:
@@ -74,11 +77,29 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void mostrarDocumento(unsigned que);
     // Every control's enabled state, from the document and the window's state.
     void actualizarHabilitados();
+
+    // History: a command that changes the document runs as one step that can be undone.
+    enum class Alcance { Parcela, Conjunto };
+    void enPaso(Alcance alcance, const std::string& descripcion, const std::function<void()>& orden,
+                bool agrupar = false);
+    void enPasoDeParcela(int numero, const std::string& descripcion,
+                         const std::function<void()>& orden, bool agrupar = false);
+    void conectarHistorial();
+    void deshacer();
+    void rehacer();
+    void mostrarTrasHistorial();
+    void mostrarHistorial();
+    void empezarHistoria(bool guardada);
+    void marcarGuardado();
+    QString nombreDelTrabajo() const;
+    bool puedeDescartarse();
+    bool guardarEnSitio();
 
     // Building the window
     void crearControles();
@@ -139,7 +160,7 @@ private:
     void agregarParcela();
     void cargarMezcla();
     void importarIslas();
-    void abrirYLeer();
+    bool abrirYLeer();
     std::string tipoFichero() const;
     std::optional<FicheroElegido> elegirFicheroEntrada();
     void leerFicheroParcelas(const QString& ruta);
@@ -233,5 +254,9 @@ private:
     QStringList carpetasPrograma_;
     QPointer<FormRich> ayuda_; // the help window, while it is open
     std::unique_ptr<ImpresionListado> impresionListado_;
-    std::vector<QWidget*> habilitables_; // the controls actualizarHabilitados sets, in its order
+    // The controls actualizarHabilitados sets, in its order, with the state last given.
+    std::vector<std::pair<QWidget*, std::optional<bool>>> habilitables_;
+    trazalia::Historial historial_;
+    std::optional<std::uint64_t> versionGuardada_{0}; // nothing: the work was never saved
+    bool cierreAceptado_ = false; // the exit command already asked about unsaved work
 };

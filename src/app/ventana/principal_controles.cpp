@@ -73,6 +73,8 @@ constexpr Definicion BOTONES_SUPERIORES[] = {
     {"Comprobar", "Comprobar",
      "Comprobar la geometría de las parcelas antes de generar el GML: lo que el Catastro "
      "rechazaría y lo que conviene mirar"},
+    {"BotonDeshacer", "", "Deshacer"},
+    {"BotonRehacer", "", "Rehacer"},
     {"BotonAyuda", "", "Ayuda"},
     {"BotonSalir", "Salir del programa", ""},
 };
@@ -241,6 +243,8 @@ void Principal::resolverControles() {
     de(c_.gmlGeneral, "Guardar");
     de(c_.gmlIndividual, "GuardarI");
     de(c_.imprimir, "BotonImprimir");
+    de(c_.deshacer, "BotonDeshacer");
+    de(c_.rehacer, "BotonRehacer");
     de(c_.copiar, "Copy");
     de(c_.rejilla, "GridPuntos");
     de(c_.dibujo, "PantallaDibujo");

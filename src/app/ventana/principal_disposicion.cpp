@@ -14,6 +14,8 @@ constexpr LugarTwips LUGARES[] = {
     {"Titulo", 1500, 120, 12000, 360},
     {"MarcoModo", 360, 1080, 2700, 330},
     {"BotonEdificio", 360, 1500, 2100, 420},
+    {"BotonDeshacer", 2580, 1500, 420, 420},
+    {"BotonRehacer", 3060, 1500, 420, 420},
     {"MarcoDecimales", 240, 2040, 3000, 330},
     {"MarcoNombre", 4740, 420, 3600, 330},
     {"EtiquetaRefCatastral", 3000, 855, 2940, 285},

@@ -51,6 +51,9 @@ constexpr Habilitacion HABILITACIONES[] = {
     {"EliminarParcela", si<&ComandosDisponibles::listaParcelas>},
     {"BotonFusionar", si<&ComandosDisponibles::listaParcelas>},
     {"EliminarIslas", si<&ComandosDisponibles::listaParcelas>},
+    // the history, while it has a step to undo or to redo
+    {"BotonDeshacer", si<&ComandosDisponibles::deshacer>},
+    {"BotonRehacer", si<&ComandosDisponibles::rehacer>},
     // the point buttons, as the selection in the grid leaves them
     {"BotonSubir", punto<BotonPunto::Subir>},
     {"BotonBajar", punto<BotonPunto::Bajar>},
@@ -69,10 +72,17 @@ constexpr Habilitacion HABILITACIONES[] = {
 
 } // namespace
 
+// A control is set when its rule gives another answer than the last time, so the table can
+// be run after every change at no cost.
 void Principal::actualizarHabilitados() {
     if (habilitables_.empty())
         for (const Habilitacion& h : HABILITACIONES)
-            habilitables_.push_back(porNombre(h.nombre));
-    for (std::size_t i = 0; i < habilitables_.size(); ++i)
-        habilitables_[i]->setEnabled(HABILITACIONES[i].regla(estado_, ajustes_));
+            habilitables_.push_back({porNombre(h.nombre), std::nullopt});
+    for (std::size_t i = 0; i < habilitables_.size(); ++i) {
+        auto& [control, ultimo] = habilitables_[i];
+        const bool habilitado = HABILITACIONES[i].regla(estado_, ajustes_);
+        if (ultimo != habilitado)
+            control->setEnabled(habilitado);
+        ultimo = habilitado;
+    }
 }

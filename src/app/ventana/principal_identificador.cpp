@@ -13,7 +13,10 @@
 
 void Principal::conectarIdentificador() {
     c_.nombreParcela->installEventFilter(this);
-    connect(c_.nombreParcela, &QLineEdit::textChanged, this, [this] { cambioRef(); });
+    connect(c_.nombreParcela, &QLineEdit::textChanged, this, [this] {
+        enPaso(
+            Alcance::Parcela, "cambiar el nombre", [this] { cambioRef(); }, true);
+    });
     connect(c_.copiar, &QAbstractButton::clicked, this, [this] { copiarReferencia(); });
 }
 
@@ -22,7 +25,8 @@ bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == caja) {
         switch (evento->type()) {
         case QEvent::KeyPress:
-            teclaRef();
+            enPaso(
+                Alcance::Parcela, "cambiar el nombre", [this] { teclaRef(); }, true);
             break;
         case QEvent::FocusIn:
             ignorarCambioRef_ = false;

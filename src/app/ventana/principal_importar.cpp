@@ -50,7 +50,10 @@ void Principal::importarDibujo() {
     estado_.ficheros.nombre.clear();
     c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
     c_.dibujo->setNumerosOcultos(false);
-    if (conjunto_.numParcelas() >= 1 && conjunto_.actual().puntos.size() >= 3) {
+    if (hayCambios()) {
+        if (!puedeDescartarse())
+            return;
+    } else if (conjunto_.numParcelas() >= 1 && conjunto_.actual().puntos.size() >= 3) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
             QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Esta seguro?"),
             QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
@@ -58,7 +61,9 @@ void Principal::importarDibujo() {
             return;
     }
     reiniciarVentana();
-    abrirYLeer();
+    estado_.ficheros.rutaRga.clear();
+    if (abrirYLeer())
+        empezarHistoria(false);
 }
 
 void Principal::agregarParcela() {
@@ -110,12 +115,13 @@ std::optional<FicheroElegido> Principal::elegirFicheroEntrada() {
     return elegido;
 }
 
-void Principal::abrirYLeer() {
+// Whether a file was chosen and read.
+bool Principal::abrirYLeer() {
     if (estado_.ficheros.nombre.isEmpty())
         c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
     const auto elegido = elegirFicheroEntrada();
     if (!elegido)
-        return;
+        return false;
     estado_.comandos.trabajo = estado_.comandos.verIslas = true;
     estado_.ficheros.origen = elegido->ruta;
     mostrarReferenciaDefecto();
@@ -126,6 +132,7 @@ void Principal::abrirYLeer() {
 
     leerFicheroParcelas(elegido->ruta);
     mostrarLectura();
+    return true;
 }
 
 // A drawing or a GML brings whole parcels, a point file the points of one.

@@ -16,23 +16,32 @@ void Principal::conectarOpciones() {
     const auto alPulsar = [this](QAbstractButton* opcion, auto&& accion) {
         connect(opcion, &QAbstractButton::clicked, this, accion);
     };
-    alPulsar(c_.modoParcela, [this] { alElegirModo(false); });
-    alPulsar(c_.modoEdificio, [this] { alElegirModo(true); });
+    // An option that changes the document is a step of the history too.
+    const auto enParcela = [this](QAbstractButton* opcion, const char* descripcion, auto&& orden) {
+        connect(opcion, &QAbstractButton::clicked, this,
+                [=, this] { enPaso(Alcance::Parcela, descripcion, orden); });
+    };
+    enParcela(c_.modoParcela, "modo parcela", [this] { alElegirModo(false); });
+    enParcela(c_.modoEdificio, "modo edificio", [this] { alElegirModo(true); });
     alPulsar(c_.vistaContorno, [this] { alElegirVista(Vista::Contorno); });
     alPulsar(c_.vistaIslas, [this] { alElegirVista(Vista::Islas); });
-    alPulsar(c_.dosDecimales, [this] { alElegirDecimales(2); });
-    alPulsar(c_.tresDecimales, [this] { alElegirDecimales(3); });
+    enParcela(c_.dosDecimales, "dos decimales", [this] { alElegirDecimales(2); });
+    enParcela(c_.tresDecimales, "tres decimales", [this] { alElegirDecimales(3); });
     alPulsar(c_.redondeoEntero, [this] { alElegirRedondeo(true); });
     alPulsar(c_.redondeoDecimal, [this] { alElegirRedondeo(false); });
-    alPulsar(c_.porReferencia, [this] { alElegirNombre(true); });
-    alPulsar(c_.porIdentificativo, [this] { alElegirNombre(false); });
-    alPulsar(c_.dibujarTodo, [this](bool marcada) { alMarcarDibujarTodo(marcada); });
+    enParcela(c_.porReferencia, "nombrar por referencia", [this] { alElegirNombre(true); });
+    enParcela(c_.porIdentificativo, "nombrar por identificativo",
+              [this] { alElegirNombre(false); });
+    enParcela(c_.dibujarTodo, "dibujar todo",
+              [this] { alMarcarDibujarTodo(c_.dibujarTodo->isChecked()); });
     const auto alElegir = [this](QComboBox* lista, auto&& accion) {
         connect(lista, &QComboBox::activated, this, accion);
     };
     alElegir(c_.tiposFichero, [this] { alElegirTipoFichero(); });
     alElegir(c_.formatos, [this] { alElegirSeparadores(); });
-    alElegir(c_.sistemas, [this] { alElegirReferencia(); });
+    alElegir(c_.sistemas, [this] {
+        enPaso(Alcance::Parcela, "sistema de referencia", [this] { alElegirReferencia(); });
+    });
     // The system shown is the list's text, however the list came to show it.
     connect(c_.sistemas, &QComboBox::currentTextChanged, this,
             [this](const QString& texto) { estado_.sistemaMostrado = texto.toStdString(); });

@@ -28,6 +28,8 @@ void Principal::grabarRga() {
     const auto resultado =
         trazalia::guardarProyecto(rutaLocal(rutaProyecto(elegido->ruta)), conjunto_);
     mostrarAvisos(resultado.avisos);
+    if (resultado.hecho)
+        marcarGuardado();
 }
 
 // The project replaces the document only once it has been read whole: a file that does not
@@ -36,7 +38,10 @@ void Principal::abrirRga() {
     quitarSeleccion();
     estado_.ficheros.nombre.clear();
     c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
-    if (!(conjunto_.parcela(1).puntos.empty() && conjunto_.numParcelas() < 2)) {
+    if (hayCambios()) {
+        if (!puedeDescartarse())
+            return;
+    } else if (!(conjunto_.parcela(1).puntos.empty() && conjunto_.numParcelas() < 2)) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
             QStringLiteral(
                 "Atención! Se perderán los datos existentes si procede a cargar un RGA  ¿Esta "
@@ -61,7 +66,10 @@ void Principal::abrirRga() {
     reiniciarVentana();
     conjunto_ = std::move(*carga.conjunto);
     estado_.ficheros.origen = elegido->ruta;
+    estado_.ficheros.rutaRga =
+        QString::fromStdString(trazalia::rutaRga(elegido->ruta.toStdString()));
     mostrarProyectoCargado();
+    empezarHistoria(true);
 }
 
 // A project of one parcel opens on that parcel, ready to edit; one of several opens with every
