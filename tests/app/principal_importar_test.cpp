@@ -108,8 +108,8 @@ private slots:
         } else {
             QVERIFY(dialogos.mensajes.empty());
             QCOMPARE(dialogos.peticionesAbrir.size(), std::size_t{1});
-            // The dialog was cancelled after the reset: the document stays empty.
-            QVERIFY(prueba.ventana().conjunto().actual().puntos.empty());
+            // The file is chosen before the reset: a cancelled dialog keeps the points.
+            QCOMPARE(prueba.ventana().conjunto().actual().puntos.size(), std::size_t(puntos));
         }
     }
 

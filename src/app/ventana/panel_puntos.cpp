@@ -1,6 +1,7 @@
 // The point grid's clicks and the point buttons beside it, over the selection machine.
 #include "ventana/panel_puntos.h"
 
+#include "model/texto_recortado.h"
 #include "plataforma/dialogos.h"
 #include "rejilla/modelo_rejilla.h"
 
@@ -18,21 +19,22 @@ namespace {
 struct BotonDeLaColumna {
     const char* nombre;
     void (SeleccionPuntos::*orden)();
+    const char* accion; // for the history, followed by the selected point's label
 };
 
 constexpr std::array<BotonDeLaColumna, 12> BOTONES = {{
-    {"BotonSubir", &SeleccionPuntos::subir},
-    {"BotonBajar", &SeleccionPuntos::bajar},
-    {"BotonInsertar", &SeleccionPuntos::insertar},
-    {"BotonEditar", &SeleccionPuntos::editar},
-    {"BotonEliminar", &SeleccionPuntos::eliminar},
-    {"BotonSeleccion", &SeleccionPuntos::seleccion},
-    {"BotonCortar", &SeleccionPuntos::cortar},
-    {"BotonCopiar", &SeleccionPuntos::copiar},
-    {"BotonPegar", &SeleccionPuntos::pegar},
-    {"BotonInvertir", &SeleccionPuntos::invertir},
-    {"BotonBloque", &SeleccionPuntos::bloque},
-    {"BotonRenumerar", &SeleccionPuntos::renumerar},
+    {"BotonSubir", &SeleccionPuntos::subir, "subir el punto"},
+    {"BotonBajar", &SeleccionPuntos::bajar, "bajar el punto"},
+    {"BotonInsertar", &SeleccionPuntos::insertar, "insertar un punto antes del"},
+    {"BotonEditar", &SeleccionPuntos::editar, "editar el punto"},
+    {"BotonEliminar", &SeleccionPuntos::eliminar, "eliminar el punto"},
+    {"BotonSeleccion", &SeleccionPuntos::seleccion, "eliminar desde el punto"},
+    {"BotonCortar", &SeleccionPuntos::cortar, "cortar desde el punto"},
+    {"BotonCopiar", &SeleccionPuntos::copiar, "copiar el punto"},
+    {"BotonPegar", &SeleccionPuntos::pegar, "pegar en el punto"},
+    {"BotonInvertir", &SeleccionPuntos::invertir, "invertir desde el punto"},
+    {"BotonBloque", &SeleccionPuntos::bloque, "elegir un bloque desde el punto"},
+    {"BotonRenumerar", &SeleccionPuntos::renumerar, "renumerar desde el punto"},
 }};
 
 const QString AYUDA_BLOQUE = QStringLiteral(
@@ -44,6 +46,7 @@ const QString AYUDA_BLOQUE = QStringLiteral(
 PanelPuntos::PanelPuntos(QWidget& ventana, QTableView* vista, trazalia::ConjuntoParcelas& conjunto,
                          Dialogos& dialogos, const EstadoVentana& estadoVentana)
     : QObject(nullptr)
+    , conjunto_(conjunto)
     , vista_(vista)
     , dialogos_(dialogos)
     , estadoVentana_(estadoVentana)
@@ -56,13 +59,17 @@ void PanelPuntos::conectar(QWidget& ventana) {
     for (const BotonDeLaColumna& b : BOTONES) {
         auto* boton = ventana.findChild<QAbstractButton*>(QString::fromLatin1(b.nombre));
         Q_ASSERT_X(boton, "PanelPuntos", b.nombre);
-        connect(boton, &QAbstractButton::clicked, this,
-                [this, orden = b.orden] { (seleccion_.*orden)(); });
+        connect(boton, &QAbstractButton::clicked, this, [this, b] {
+            ejecutar(std::string(b.accion) + " " + etiqueta(estado_.filaSeleccionada),
+                     [this, orden = b.orden] { (seleccion_.*orden)(); });
+        });
     }
     connect(vista_, &QTableView::clicked, this, [this](const QModelIndex& indice) {
         // With every parcel drawn the grid is empty: there is nothing to pick.
-        if (!estadoVentana_.dibujarTodo)
-            seleccion_.clic(rejilla_.posicionDeFila(indice.row() + 1));
+        if (estadoVentana_.dibujarTodo)
+            return;
+        const int posicion = rejilla_.posicionDeFila(indice.row() + 1);
+        ejecutar(descripcionClic(posicion), [this, posicion] { seleccion_.clic(posicion); });
     });
     vista_->viewport()->setMouseTracking(true);
     vista_->viewport()->installEventFilter(this);
@@ -74,6 +81,34 @@ bool PanelPuntos::eventFilter(QObject* objeto, QEvent* evento) {
         estado_.tamanoBloque() > 0)
         rejilla_.modelo().ponerAyuda(AYUDA_BLOQUE);
     return QObject::eventFilter(objeto, evento);
+}
+
+void PanelPuntos::ejecutar(const std::string& descripcion, const std::function<void()>& orden) {
+    if (enPaso_)
+        enPaso_(descripcion, orden);
+    else
+        orden();
+}
+
+// The point's label as the grid shows it; after the last point, the end of the list.
+std::string PanelPuntos::etiqueta(int posicion) const {
+    const std::vector<trazalia::Punto>& puntos = conjunto_.actual().puntos;
+    if (posicion < 1 || posicion > static_cast<int>(puntos.size()))
+        return "final";
+    return trazalia::sinBlancosDelante(puntos[static_cast<std::size_t>(posicion - 1)].numero);
+}
+
+// The click that ends a range deletes or reverses it; one after a cut or a copy pastes.
+std::string PanelPuntos::descripcionClic(int posicion) const {
+    const std::string tramo = etiqueta(estado_.inicio) + " a " + etiqueta(posicion);
+    switch (estado_.fase) {
+    case trazalia::FaseSeleccion::RangoPendiente:
+        return "eliminar los puntos " + tramo;
+    case trazalia::FaseSeleccion::InversionPendiente:
+        return "invertir los puntos " + tramo;
+    default:
+        return "pegar en el punto " + etiqueta(posicion);
+    }
 }
 
 void PanelPuntos::quitarSeleccion() {

@@ -10,6 +10,8 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
+#include <string>
 
 class Dialogos;
 class QTableView;
@@ -24,6 +26,8 @@ class PanelPuntos : public QObject, private trazalia::PantallaPuntos {
 
 public:
     using Botones = std::array<bool, trazalia::NUM_BOTONES_PUNTO>;
+    // Runs a command that may change the points, named for the history ("eliminar el punto 7").
+    using EnPaso = std::function<void(const std::string&, const std::function<void()>&)>;
 
     // ventana holds the point buttons by their names; estadoVentana says whether the grid is
     // listing a parcel at all.
@@ -34,6 +38,7 @@ public:
     trazalia::EstadoSeleccion& seleccion() { return estado_; }
     const trazalia::EstadoSeleccion& seleccion() const { return estado_; }
     const Botones& botones() const { return botones_; }
+    void ponerEnPaso(EnPaso enPaso) { enPaso_ = std::move(enPaso); }
 
     // Drops the point picked in the grid, and the buttons that acted on it.
     void quitarSeleccion();
@@ -52,6 +57,9 @@ protected:
 
 private:
     void conectar(QWidget& ventana);
+    void ejecutar(const std::string& descripcion, const std::function<void()>& orden);
+    std::string etiqueta(int posicion) const;
+    std::string descripcionClic(int posicion) const;
     void pedirDesplazamiento(int posicion);
     void habilitar(trazalia::BotonPunto boton, bool habilitado) override;
     void ponerFilaActual(int posicion) override;
@@ -62,6 +70,7 @@ private:
     std::string preguntar(const std::string& texto, const std::string& titulo,
                           const std::string& valorInicial) override;
 
+    trazalia::ConjuntoParcelas& conjunto_;
     QTableView* vista_;
     Dialogos& dialogos_;
     const EstadoVentana& estadoVentana_;
@@ -69,4 +78,5 @@ private:
     trazalia::EstadoSeleccion estado_;
     trazalia::SeleccionPuntos seleccion_;
     Botones botones_{};
+    EnPaso enPaso_;
 };

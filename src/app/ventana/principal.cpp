@@ -56,6 +56,9 @@ Principal::~Principal() = default;
 void Principal::crearPanelPuntos() {
     panel_ =
         std::make_unique<PanelPuntos>(*this, c_.rejilla, conjunto_, plataforma_.dialogos, estado_);
+    panel_->ponerEnPaso([this](const std::string& descripcion, const std::function<void()>& orden) {
+        enPaso(Alcance::Parcela, descripcion, orden);
+    });
     connect(panel_.get(), &PanelPuntos::mostrar, this,
             [this](unsigned que) { mostrarDocumento(que); });
     connect(panel_.get(), &PanelPuntos::botonesCambiados, this, [this] {

@@ -90,6 +90,7 @@ private:
                 bool agrupar = false);
     void enPasoDeParcela(int numero, const std::string& descripcion,
                          const std::function<void()>& orden, bool agrupar = false);
+    void ejecutarPaso(const std::function<void()>& orden, bool agrupar);
     void conectarHistorial();
     void deshacer();
     void rehacer();
@@ -160,7 +161,8 @@ private:
     void agregarParcela();
     void cargarMezcla();
     void importarIslas();
-    bool abrirYLeer();
+    void abrirYLeer();
+    void leerElegido(const FicheroElegido& elegido);
     std::string tipoFichero() const;
     std::optional<FicheroElegido> elegirFicheroEntrada();
     void leerFicheroParcelas(const QString& ruta);
@@ -259,4 +261,5 @@ private:
     trazalia::Historial historial_;
     std::optional<std::uint64_t> versionGuardada_{0}; // nothing: the work was never saved
     bool cierreAceptado_ = false; // the exit command already asked about unsaved work
+    bool pasoAbierto_ = false;    // a command runs as a step of the history
 };

@@ -32,22 +32,36 @@ void Principal::conectarHistorial() {
     mostrarHistorial();
 }
 
+// A command run from within another (a name the program puts in the box while a parcel is
+// chosen) is part of the outer step.
 void Principal::enPaso(Alcance alcance, const std::string& descripcion,
                        const std::function<void()>& orden, bool agrupar) {
+    if (pasoAbierto_) {
+        orden();
+        return;
+    }
     if (alcance == Alcance::Parcela) {
         enPasoDeParcela(conjunto_.parcelaActual(), descripcion, orden, agrupar);
         return;
     }
     historial_.empezarConjunto(conjunto_, descripcion);
-    orden();
-    historial_.terminar(conjunto_, agrupar);
-    mostrarHistorial();
+    ejecutarPaso(orden, agrupar);
 }
 
 void Principal::enPasoDeParcela(int numero, const std::string& descripcion,
                                 const std::function<void()>& orden, bool agrupar) {
+    if (pasoAbierto_) {
+        orden();
+        return;
+    }
     historial_.empezarParcela(conjunto_, numero, descripcion);
+    ejecutarPaso(orden, agrupar);
+}
+
+void Principal::ejecutarPaso(const std::function<void()>& orden, bool agrupar) {
+    pasoAbierto_ = true;
     orden();
+    pasoAbierto_ = false;
     historial_.terminar(conjunto_, agrupar);
     mostrarHistorial();
 }

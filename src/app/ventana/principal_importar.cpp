@@ -60,10 +60,15 @@ void Principal::importarDibujo() {
         if (respuesta != Respuesta::Aceptar)
             return;
     }
+    // The file is chosen before the work is cleared: a cancelled dialog leaves it whole.
+    c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
+    const auto elegido = elegirFicheroEntrada();
+    if (!elegido)
+        return;
     reiniciarVentana();
     estado_.ficheros.rutaRga.clear();
-    if (abrirYLeer())
-        empezarHistoria(false);
+    leerElegido(*elegido);
+    empezarHistoria(false);
 }
 
 void Principal::agregarParcela() {
@@ -115,24 +120,24 @@ std::optional<FicheroElegido> Principal::elegirFicheroEntrada() {
     return elegido;
 }
 
-// Whether a file was chosen and read.
-bool Principal::abrirYLeer() {
+void Principal::abrirYLeer() {
     if (estado_.ficheros.nombre.isEmpty())
         c_.tituloRejilla->setText(LISTADO_DE_PUNTOS);
-    const auto elegido = elegirFicheroEntrada();
-    if (!elegido)
-        return false;
+    if (const auto elegido = elegirFicheroEntrada())
+        leerElegido(*elegido);
+}
+
+void Principal::leerElegido(const FicheroElegido& elegido) {
     estado_.comandos.trabajo = estado_.comandos.verIslas = true;
-    estado_.ficheros.origen = elegido->ruta;
+    estado_.ficheros.origen = elegido.ruta;
     mostrarReferenciaDefecto();
     ponerVista(Vista::Contorno);
     estado_.comandos.gmlGeneral = true;
     actualizarHabilitados();
     panel_->seleccion().peticionDesplazamiento = trazalia::PeticionDesplazamiento::Arriba;
 
-    leerFicheroParcelas(elegido->ruta);
+    leerFicheroParcelas(elegido.ruta);
     mostrarLectura();
-    return true;
 }
 
 // A drawing or a GML brings whole parcels, a point file the points of one.
