@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
 
     Principal principal(plataforma.plataforma(), almacen, ajustes, carpetasProgramaPara(programa));
     principal.show();
+    principal.ofrecerRecuperacion();
     // "trazalia finca.Rga": the file opens as its command would open it.
     if (const QStringList ficheros = QCoreApplication::arguments().mid(1); !ficheros.isEmpty())
         principal.abrirFichero(ficheros.first());

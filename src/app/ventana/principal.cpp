@@ -154,5 +154,6 @@ void Principal::conectarEventos() {
                         [=, this] { seleccionarParcela(posicion); });
     });
     conectarIdentificador();
+    conectarRecuperacion();
     conectarHistorial();
 }

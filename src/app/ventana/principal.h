@@ -15,7 +15,10 @@
 #include "ventana/estado_ventana.h"
 #include "ventana/panel_puntos.h"
 
+#include "programa/copia_recuperacion.h"
+
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -69,6 +72,8 @@ public:
     void abrirFichero(const QString& ruta);
     // Whether the document differs from what was last saved or opened.
     bool hayCambios() const;
+    // At start: the work of a program that ended without saving, offered to the user.
+    void ofrecerRecuperacion();
     ~Principal() override;
 
 protected:
@@ -101,6 +106,12 @@ private:
     QString nombreDelTrabajo() const;
     bool puedeDescartarse();
     bool guardarEnSitio();
+
+    // Recovery copy
+    void conectarRecuperacion();
+    void seguirCambiosParaCopia();
+    void escribirCopia();
+    bool recuperar(const QString& ruta);
 
     // Building the window
     void crearControles();
@@ -262,4 +273,7 @@ private:
     std::optional<std::uint64_t> versionGuardada_{0}; // nothing: the work was never saved
     bool cierreAceptado_ = false; // the exit command already asked about unsaved work
     bool pasoAbierto_ = false;    // a command runs as a step of the history
+    CopiaRecuperacion recuperacion_;
+    QTimer temporizadorCopia_;
+    bool copiaTrasLectura_ = false; // a file was read: the copy is written at once
 };

@@ -123,6 +123,7 @@ void Principal::mostrarHistorial() {
                                      QString::fromStdString(historial_.queRehacer())
                                : QStringLiteral("Rehacer"));
     setWindowTitle(hayCambios() ? TITULO_VENTANA + QStringLiteral(" *") : TITULO_VENTANA);
+    seguirCambiosParaCopia();
 }
 
 bool Principal::hayCambios() const {
@@ -160,7 +161,11 @@ bool Principal::puedeDescartarse() {
         Botones::GuardarNoGuardarCancelar);
     if (respuesta == Respuesta::Cancelar)
         return false;
-    return respuesta == Respuesta::No || guardarEnSitio();
+    if (respuesta == Respuesta::No) {
+        recuperacion_.borrar();
+        return true;
+    }
+    return guardarEnSitio();
 }
 
 // Saves to the project the work came from, or asks for a name when there is none.
@@ -178,8 +183,9 @@ bool Principal::guardarEnSitio() {
 }
 
 void Principal::closeEvent(QCloseEvent* evento) {
-    if (std::exchange(cierreAceptado_, false) || puedeDescartarse())
+    if (std::exchange(cierreAceptado_, false) || puedeDescartarse()) {
+        recuperacion_.borrar();
         evento->accept();
-    else
+    } else
         evento->ignore();
 }

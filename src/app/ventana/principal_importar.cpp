@@ -138,6 +138,7 @@ void Principal::leerElegido(const FicheroElegido& elegido) {
 
     leerFicheroParcelas(elegido.ruta);
     mostrarLectura();
+    copiaTrasLectura_ = true;
 }
 
 // A drawing or a GML brings whole parcels, a point file the points of one.

@@ -15,6 +15,8 @@ VentanaPrueba::VentanaPrueba(const std::optional<QByteArray>& contenidoAjustes) 
 // Start-up as the program does it: read the settings, create the file when missing.
 void VentanaPrueba::reiniciar() {
     ventana_.reset();
+    // Recovery copies go to the test's own folder, never to the user's.
+    qputenv("XDG_STATE_HOME", carpetaEstado().toLocal8Bit());
     almacen_ = std::make_unique<AlmacenAjustes>(rutaPrograma(carpeta_.path()),
                                                 carpeta_.filePath(QStringLiteral("config")));
     const trazalia::Ajustes ajustes = almacen_->leerAlArrancar();

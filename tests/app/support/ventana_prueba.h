@@ -21,6 +21,8 @@ public:
     Principal& ventana() { return *ventana_; }
     PlataformaGuionada& plataforma() { return plataforma_; }
     QString rutaAjustes() const { return almacen_->ruta(); }
+    // Where the program keeps its recovery copies in this test.
+    QString carpetaEstado() const { return carpeta_.filePath(QStringLiteral("estado")); }
     QByteArray leerAjustes() const;
 
     template <typename T> T* control(const char* nombre) {
