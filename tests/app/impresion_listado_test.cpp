@@ -185,9 +185,9 @@ void ImpresionListadoTest::preguntaLaCabeceraYLaGuardaEnMayusculas() {
     impresion_->imprimir(conjuntoDe(parcelaDe(3)), datosEspana());
     QCOMPARE(dialogos.entradas.size(), 2u);
     for (const EntradaPedida& entrada : dialogos.entradas) {
-        QCOMPARE(entrada.texto, QStringLiteral("Introduce un texto para ampliar la cabezera del "
+        QCOMPARE(entrada.texto, QStringLiteral("Introduce un texto para ampliar la cabecera del "
                                                "listado de coordenadas"));
-        QCOMPARE(entrada.titulo, QStringLiteral("Texto para cabezera"));
+        QCOMPARE(entrada.titulo, QStringLiteral("Texto para cabecera"));
     }
     QCOMPARE(dialogos.entradas[0].valorInicial, QString());
     QCOMPARE(dialogos.entradas[1].valorInicial, QStringLiteral("AMPLIACIÓN NORTE"));

@@ -122,14 +122,14 @@ private slots:
         VentanaPrueba prueba;
         QCOMPARE(prueba.control<QLineEdit>("TextRefCatastral")->toolTip(),
                  QStringLiteral("En caso de referencia catastral los primeros 14 dígitos. En caso "
-                                "de Identificatico cualquier número y letra incluido guión y "
+                                "de Identificativo cualquier número y letra incluido guión y "
                                 "punto decimal."));
         QStringList textos;
         for (const QLabel* etiqueta : prueba.ventana().findChildren<QLabel*>())
             textos << etiqueta->text();
         for (const char* esperado :
              {"Ref. catastral /identificativo:", "Sistema de referencia:", "Parcelas:",
-              "Tipo fiichero:", "Separadores:", "Listado de puntos", "Nº decimales:", "Redondeo:"})
+              "Tipo fichero:", "Separadores:", "Listado de puntos", "Nº decimales:", "Redondeo:"})
             QVERIFY2(textos.contains(QString::fromUtf8(esperado)), esperado);
     }
 

@@ -26,8 +26,8 @@ using trazalia::ConjuntoParcelas;
 using trazalia::ContenidoListado;
 
 const QString PREGUNTA_CABECERA =
-    QStringLiteral("Introduce un texto para ampliar la cabezera del listado de coordenadas");
-const QString TITULO_CABECERA = QStringLiteral("Texto para cabezera");
+    QStringLiteral("Introduce un texto para ampliar la cabecera del listado de coordenadas");
+const QString TITULO_CABECERA = QStringLiteral("Texto para cabecera");
 
 // All the copies in one PDF, kept in memory until the file can be written whole.
 QString imprimirEnFichero(const QPrinter& impresora, int copias, const ConjuntoParcelas& conjunto,
