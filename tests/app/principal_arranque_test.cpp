@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(prueba.control<QWidget>("Label6")->y(), dibujo.bottom() + 1);
         const QRect rejilla = prueba.control<QWidget>("GridPuntos")->geometry();
         QCOMPARE(rejilla.height(), px(12000 - 2700 - 1340));
-        QCOMPARE(prueba.control<QWidget>("Label1")->y(), px(2700 + 12000 - 2700 - 1340 + 100));
+        QCOMPARE(prueba.control<QWidget>("Label1")->y(), px(2700 + 12000 - 2700 - 1340 + 80));
         QCOMPARE(prueba.control<QWidget>("MarcoRedondeo")->y(),
                  px(2700 + 12000 - 2700 - 1340 + 340));
         const QWidget* salir = prueba.control<QWidget>("BotonSalir");

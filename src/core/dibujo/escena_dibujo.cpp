@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <span>
 
 namespace trazalia {
 
@@ -148,7 +150,81 @@ void componerTodas(const ConjuntoParcelas& conjunto, EscenaDibujo& escena) {
     }
 }
 
+// The label of a coordinate of a marked ring, from the document.
+const std::string& etiquetaDe(const EscenaDibujo& escena, std::size_t coordenada) {
+    const auto anillo =
+        std::ranges::upper_bound(escena.anillos, coordenada, {}, &AnilloDibujo::primero) - 1;
+    return anillo->puntos[coordenada - anillo->primero].numero;
+}
+
+// Ground coordinates are compared exactly: points typed or read at one spot are equal.
+bool mismoLugar(PuntoPlano a, PuntoPlano b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+std::string unirEtiquetas(const EscenaDibujo& escena, std::span<const std::size_t> grupo) {
+    std::vector<const std::string*> vistas;
+    std::string unido;
+    for (const std::size_t coordenada : grupo) {
+        const std::string& etiqueta = etiquetaDe(escena, coordenada);
+        if (etiqueta.empty() ||
+            std::ranges::any_of(vistas, [&](const std::string* v) { return *v == etiqueta; }))
+            continue;
+        vistas.push_back(&etiqueta);
+        if (!unido.empty())
+            unido += SEPARADOR_ROTULOS;
+        unido += etiqueta;
+    }
+    return unido;
+}
+
+void unirRotulos(EscenaDibujo& escena) {
+    escena.rotulos.assign(escena.coordenadas.size(), ROTULO_PROPIO);
+    escena.rotulosUnidos.clear();
+    std::vector<std::size_t>& orden = escena.porLugar;
+    orden.clear();
+    for (const PasoDibujo& paso : escena.pasos) {
+        if (paso.tipo != PasoDibujo::Tipo::Marcas)
+            continue;
+        const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+        for (std::size_t i = 0; i < anillo.cantidad; ++i)
+            orden.push_back(anillo.primero + i);
+    }
+    const auto& c = escena.coordenadas;
+    // A total order, so that even a coordinate that is not a number cannot upset the sort.
+    std::ranges::sort(orden, [&c](std::size_t a, std::size_t b) {
+        if (const auto x = std::strong_order(c[a].x, c[b].x); x != 0)
+            return x < 0;
+        if (const auto y = std::strong_order(c[a].y, c[b].y); y != 0)
+            return y < 0;
+        return a < b;
+    });
+    for (std::size_t desde = 0; desde < orden.size();) {
+        std::size_t hasta = desde + 1;
+        while (hasta < orden.size() && mismoLugar(c[orden[desde]], c[orden[hasta]]))
+            ++hasta;
+        if (hasta - desde > 1) {
+            const std::span<const std::size_t> grupo(orden.data() + desde, hasta - desde);
+            for (const std::size_t coordenada : grupo.subspan(1))
+                escena.rotulos[coordenada] = SIN_ROTULO;
+            escena.rotulos[grupo.front()] = static_cast<std::int32_t>(escena.rotulosUnidos.size());
+            escena.rotulosUnidos.push_back(unirEtiquetas(escena, grupo));
+        }
+        desde = hasta;
+    }
+}
+
 } // namespace
+
+const std::string& rotuloDe(const EscenaDibujo& escena, const AnilloDibujo& anillo, std::size_t i) {
+    static const std::string ninguno;
+    const std::int32_t rotulo = escena.rotulos[anillo.primero + i];
+    if (rotulo == ROTULO_PROPIO)
+        return anillo.puntos[i].numero;
+    if (rotulo == SIN_ROTULO)
+        return ninguno;
+    return escena.rotulosUnidos[static_cast<std::size_t>(rotulo)];
+}
 
 void EscenaDibujo::vaciar() {
     coordenadas.clear();
@@ -165,6 +241,7 @@ void componerEscena(const ConjuntoParcelas& conjunto, bool todasLasParcelas, Esc
     } else {
         componerActual(conjunto, escena);
     }
+    unirRotulos(escena);
 }
 
 double superficieAnillo(const PuntoPlano* puntos, std::size_t cantidad) {
