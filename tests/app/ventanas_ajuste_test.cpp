@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
@@ -167,6 +168,13 @@ private slots:
         bool vista = false;
         alAbrirseModal([&](QWidget& ventana) {
             vista = ventana.objectName() == QStringLiteral("VistaPreviaListado");
+            // Every command of its bar shows, none folded away behind the bar's arrow.
+            auto* barra = ventana.findChild<QToolBar*>(QStringLiteral("BarraVistaPrevia"));
+            for (QAction* accion : barra->actions()) {
+                if (!accion->isSeparator())
+                    QVERIFY2(barra->widgetForAction(accion)->isVisible(),
+                             qPrintable(accion->text()));
+            }
             comprobarVentana(ventana, QStringLiteral("VistaPreviaListado"));
         });
         auto* imprimir = prueba.control<QWidget>("BotonImprimir");

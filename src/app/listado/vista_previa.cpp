@@ -1,6 +1,7 @@
 #include "listado/vista_previa.h"
 
 #include "ventana/enter_pulsa.h"
+#include "ventana/twips.h"
 
 #include <QAction>
 #include <QDialog>
@@ -10,15 +11,23 @@
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
+
+constexpr int ANCHO_VISTA = 12000; // twips
+constexpr int ALTO_VISTA = 13500;
 
 struct Orden {
     const char* nombre;
     const char* texto;
-    const char* icono; // of the desktop's theme; without one the button shows its text
+    const char* icono;             // of the desktop's theme; without one the button shows its text
+    QStyle::StandardPixmap propio; // the style's own, when the theme has none; SP_CustomBase: none
     QKeySequence::StandardKey tecla;
     void (*hacer)(QPrintPreviewWidget&);
 };
@@ -28,27 +37,30 @@ void irA(QPrintPreviewWidget& paginas, int pagina) {
 }
 
 const Orden ORDENES[] = {
-    {"AccionAmpliar", "Ampliar", "zoom-in", QKeySequence::ZoomIn,
+    {"AccionAmpliar", "Ampliar", "zoom-in", QStyle::SP_CustomBase, QKeySequence::ZoomIn,
      [](QPrintPreviewWidget& p) { p.zoomIn(); }},
-    {"AccionReducir", "Reducir", "zoom-out", QKeySequence::ZoomOut,
+    {"AccionReducir", "Reducir", "zoom-out", QStyle::SP_CustomBase, QKeySequence::ZoomOut,
      [](QPrintPreviewWidget& p) { p.zoomOut(); }},
-    {"AccionAjustarAncho", "Ajustar al ancho", "zoom-fit-width", QKeySequence::UnknownKey,
-     [](QPrintPreviewWidget& p) { p.fitToWidth(); }},
-    {"AccionPaginaEntera", "Página entera", "zoom-fit-best", QKeySequence::UnknownKey,
-     [](QPrintPreviewWidget& p) { p.fitInView(); }},
-    {"AccionPrimera", "Primera página", "go-first", QKeySequence::MoveToStartOfDocument,
-     [](QPrintPreviewWidget& p) { irA(p, 1); }},
-    {"AccionAnterior", "Página anterior", "go-previous", QKeySequence::MoveToPreviousPage,
-     [](QPrintPreviewWidget& p) { irA(p, p.currentPage() - 1); }},
-    {"AccionSiguiente", "Página siguiente", "go-next", QKeySequence::MoveToNextPage,
-     [](QPrintPreviewWidget& p) { irA(p, p.currentPage() + 1); }},
-    {"AccionUltima", "Última página", "go-last", QKeySequence::MoveToEndOfDocument,
-     [](QPrintPreviewWidget& p) { irA(p, p.pageCount()); }},
+    {"AccionAjustarAncho", "Ajustar al ancho", "zoom-fit-width", QStyle::SP_CustomBase,
+     QKeySequence::UnknownKey, [](QPrintPreviewWidget& p) { p.fitToWidth(); }},
+    {"AccionPaginaEntera", "Página entera", "zoom-fit-best", QStyle::SP_CustomBase,
+     QKeySequence::UnknownKey, [](QPrintPreviewWidget& p) { p.fitInView(); }},
+    {"AccionPrimera", "Primera página", "go-first", QStyle::SP_MediaSkipBackward,
+     QKeySequence::MoveToStartOfDocument, [](QPrintPreviewWidget& p) { irA(p, 1); }},
+    {"AccionAnterior", "Página anterior", "go-previous", QStyle::SP_ArrowBack,
+     QKeySequence::MoveToPreviousPage, [](QPrintPreviewWidget& p) { irA(p, p.currentPage() - 1); }},
+    {"AccionSiguiente", "Página siguiente", "go-next", QStyle::SP_ArrowForward,
+     QKeySequence::MoveToNextPage, [](QPrintPreviewWidget& p) { irA(p, p.currentPage() + 1); }},
+    {"AccionUltima", "Última página", "go-last", QStyle::SP_MediaSkipForward,
+     QKeySequence::MoveToEndOfDocument, [](QPrintPreviewWidget& p) { irA(p, p.pageCount()); }},
 };
 
 QAction* anadirOrden(QToolBar& barra, const QString& nombre, const QString& texto,
-                     const char* icono) {
-    QAction* accion = barra.addAction(QIcon::fromTheme(QString::fromLatin1(icono)), texto);
+                     const char* icono, QStyle::StandardPixmap propio = QStyle::SP_CustomBase) {
+    const QIcon delEstilo =
+        propio == QStyle::SP_CustomBase ? QIcon() : barra.style()->standardIcon(propio);
+    QAction* accion =
+        barra.addAction(QIcon::fromTheme(QString::fromLatin1(icono), delEstilo), texto);
     accion->setObjectName(nombre);
     accion->setToolTip(texto);
     return accion;
@@ -70,7 +82,7 @@ QToolBar* crearBarra(QDialog& dialogo, QPrintPreviewWidget& paginas) {
         if (orden.nombre == std::string_view("AccionPrimera"))
             barra->addSeparator();
         QAction* accion = anadirOrden(*barra, QString::fromLatin1(orden.nombre),
-                                      QString::fromUtf8(orden.texto), orden.icono);
+                                      QString::fromUtf8(orden.texto), orden.icono, orden.propio);
         accion->setShortcut(orden.tecla);
         QObject::connect(accion, &QAction::triggered, &paginas,
                          [&paginas, rotular, hacer = orden.hacer] {
@@ -109,11 +121,16 @@ bool mostrarVistaPrevia(QPrinter& impresora, const std::function<void(QPrinter*)
     paginas->setObjectName(QStringLiteral("PaginasListado"));
     QObject::connect(paginas, &QPrintPreviewWidget::paintRequested, &dialogo, pintar);
     auto* disposicion = new QVBoxLayout(&dialogo);
-    disposicion->addWidget(crearBarra(dialogo, *paginas));
+    QToolBar* barra = crearBarra(dialogo, *paginas);
+    disposicion->addWidget(barra);
     disposicion->addWidget(paginas);
     disposicion->addWidget(crearBotones(dialogo));
     paginas->fitToWidth();
     pulsarConEnter(dialogo);
-    dialogo.resize(800, 900);
+    // Wide enough for the whole bar at any density.
+    const QMargins margenes = disposicion->contentsMargins();
+    dialogo.resize(std::max(pixelesDeTwips(dialogo, ANCHO_VISTA),
+                            barra->sizeHint().width() + margenes.left() + margenes.right()),
+                   pixelesDeTwips(dialogo, ALTO_VISTA));
     return dialogo.exec() == QDialog::Accepted;
 }
