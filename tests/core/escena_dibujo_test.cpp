@@ -227,6 +227,19 @@ std::vector<std::string> rotulosMarcados(const EscenaDibujo& escena) {
     return rotulos;
 }
 
+std::vector<std::string> rotulosPropios(const EscenaDibujo& escena) {
+    std::vector<std::string> rotulos;
+    for (const PasoDibujo& paso : escena.pasos) {
+        if (paso.tipo != Tipo::Marcas)
+            continue;
+        const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+        for (std::size_t i = 0; i < anillo.cantidad; ++i)
+            rotulos.push_back(anillo.puntos[i].numero);
+    }
+    return rotulos;
+}
+
+// Joined on request; until then each point shows its own.
 TEST(RotulosUnidos, PuntosEnUnMismoLugarMuestranUnaEtiqueta) {
     const Punto a{"1", 440000, 4470000};
     const Punto b{"2", 440010, 4470000};
@@ -255,7 +268,9 @@ TEST(RotulosUnidos, PuntosEnUnMismoLugarMuestranUnaEtiqueta) {
     };
     for (const auto& caso : casos) {
         const ConjuntoParcelas conjunto = conjuntoDe(caso.parcelas); // the labels stay in it
-        const EscenaDibujo escena = componer(conjunto, caso.todas);
+        EscenaDibujo escena = componer(conjunto, caso.todas);
+        EXPECT_EQ(rotulosMarcados(escena), rotulosPropios(escena)) << caso.caso;
+        unirRotulos(escena);
         EXPECT_EQ(rotulosMarcados(escena), caso.esperados) << caso.caso;
     }
 }

@@ -93,6 +93,8 @@ ResultadoDibujo PantallaDibujo::dibujar() {
         imagen_ = QImage(tamano, QImage::Format_RGB32);
     imagen_.setDevicePixelRatio(1); // painted pixel by pixel, shown at the widget's scale
     componerEscena(*conjunto_, opciones_.dibujarTodo, escena_);
+    if (!numerosOcultos_)
+        unirRotulos(escena_);
     reserva_ = reservaEtiquetas();
     if (!escena_.vacia()) {
         vista_.colocar(escena_, margenDibujo(escena_.superficie, opciones_.dibujarTodo), lienzo());

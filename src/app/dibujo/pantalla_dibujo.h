@@ -27,8 +27,8 @@ enum class ResultadoDibujo {
 // vertex dots and labels. The picture is painted into an image kept between redraws; painting
 // the widget only copies it. A left click magnifies around the clicked point, a right click
 // goes back to the whole view, a double click hides or shows the labels. Room is kept round the
-// plan for the labels (the same whether they show or not, so the plan stays put), and the scale
-// shows in the bottom-left corner.
+// plan for the labels even while they are hidden, so the plan stays put; points at one spot show
+// one label, theirs joined. The scale shows in the bottom-left corner.
 class PantallaDibujo : public QFrame {
     Q_OBJECT
 

@@ -57,9 +57,13 @@ struct EscenaDibujo {
     std::vector<PasoDibujo> pasos;
     std::vector<std::int32_t> rotulos; // one a coordinate; see ROTULO_PROPIO
     std::vector<std::string> rotulosUnidos;
-    std::vector<std::size_t> porLugar; // scratch: marked coordinates ordered by place
-    Extension extension;               // of outer rings and recintos
-    double superficie = 0;             // the area the margin is chosen by
+    // Scratch for finding points at one spot: an open-addressing table of the first marked
+    // coordinate at each spot, and for each coordinate the next one at its spot.
+    std::vector<std::uint32_t> lugares;
+    std::vector<std::uint32_t> siguientes;
+    std::vector<std::uint32_t> ultimos;
+    Extension extension;   // of outer rings and recintos
+    double superficie = 0; // the area the margin is chosen by
 
     void vaciar();
     bool vacia() const { return pasos.empty(); }
@@ -71,9 +75,13 @@ const std::string& rotuloDe(const EscenaDibujo& escena, const AnilloDibujo& anil
 // Reads what the picture shows: the current parcel (with at least 2 points), or every parcel
 // when todasLasParcelas. The appended stretch of a merge-load (modoMezcla) is marked in red.
 // An island whose range does not lie within its parcel's island points is left out. The set
-// must hold at most MAX_PARCELAS parcels; the caller refuses larger ones. Marked points at the
-// same ground coordinates share one label.
+// must hold at most MAX_PARCELAS parcels; the caller refuses larger ones. Every point shows its
+// own label.
 void componerEscena(const ConjuntoParcelas& conjunto, bool todasLasParcelas, EscenaDibujo& escena);
+
+// Marked points at the same ground coordinates show one label, theirs joined, carried by the
+// first marked. Only worth its cost when the labels are shown.
+void unirRotulos(EscenaDibujo& escena);
 
 // Absolute area of a ring by the trapezoid sum, closing term last.
 double superficieAnillo(const PuntoPlano* puntos, std::size_t cantidad);
