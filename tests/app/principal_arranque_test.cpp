@@ -201,6 +201,9 @@ private slots:
         const QWidget* ayuda = prueba.control<QWidget>("BotonAyuda");
         const QWidget* salir = prueba.control<QWidget>("BotonSalir");
         QCOMPARE(ayuda->x(), px(15045) - salir->width() - ayuda->width() - px(680));
+        // The right end of the row of "Comprobar" stays free for two 400-twip buttons.
+        const QWidget* comprobar = prueba.control<QWidget>("Comprobar");
+        QCOMPARE(comprobar->geometry().right() + 1, px(15045) - px(600) - px(880));
     }
 
     void alAgrandarLaVentanaCrecenDibujoYRejilla() {
