@@ -22,28 +22,35 @@ const QColor NEGRO(0, 0, 0);
 // The box: 402 x 302 outside, a 1-pixel sunken frame, 400 x 300 of picture.
 constexpr int ANCHO = 402;
 constexpr int ALTO = 302;
-constexpr double RAZON = double(ANCHO) / ALTO;
 
 constexpr double X0 = 440000;
 constexpr double Y0 = 4470000;
 
 // Where a ground point (metres east and north of (X0, Y0)) lands on the widget for a plan of
 // dx x dy metres with margin m under the scale rule for wide plans (dx / r >= dy + m): the
-// frame spans dx + m by (dy + m) r units, the plan centred in it, north up.
+// frame spans dx + m by (dy + m) r units over the zone the plan is fitted into, the plan
+// centred in it, north up.
 struct Marco {
     double dx, dy, margen;
+    QRectF zona; // PantallaDibujo::zonaPlano()
 
+    Marco en(const PantallaDibujo& pantalla) const {
+        return {dx, dy, margen, pantalla.zonaPlano()};
+    }
+    // The zone's outer proportions: the box's, less the room kept round the plan.
+    double razon() const { return (zona.width() + 2) / (zona.height() + 2); }
+    double ancho() const { return dx + margen; }
+    double alto() const { return (dy + margen) * razon(); }
     QPointF pixel(double este, double norte) const {
-        const double ancho = dx + margen;
-        const double alto = (dy + margen) * RAZON;
-        const double izquierda = (ancho - dx) / 2;
-        const double arriba = (alto - dy) / 2;
-        return {1 + (este + izquierda) * 400 / ancho, 1 + (dy - norte + arriba) * 300 / alto};
+        const double izquierda = (ancho() - dx) / 2;
+        const double arriba = (alto() - dy) / 2;
+        return {zona.left() + (este + izquierda) * zona.width() / ancho(),
+                zona.top() + (dy - norte + arriba) * zona.height() / alto()};
     }
 };
 
 // 100 x 50 m, 5000 m2: margin 8 in either view.
-constexpr Marco RECTANGULO{100, 50, 8};
+const Marco RECTANGULO{100, 50, 8, {}};
 
 Punto punto(const char* numero, double este, double norte) {
     return {numero, X0 + este, Y0 + norte};
@@ -134,6 +141,7 @@ class DibujoTest : public QObject {
 
 private slots:
     void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         Prueba prueba;
         QVERIFY(QTest::qWaitForWindowExposed(&prueba.pantalla));
     }
@@ -189,25 +197,25 @@ private slots:
         Prueba prueba;
         const ConjuntoParcelas conjunto = documento({rectangulo()});
         QCOMPARE(prueba.pantalla.redibujar(conjunto, {}), ResultadoDibujo::Dibujado);
+        const Marco plano = RECTANGULO.en(prueba.pantalla);
         const QImage imagen = foto(prueba.pantalla);
 
         // Sides in green, halfway between corners.
-        for (const QPointF lado : {RECTANGULO.pixel(25, 50), RECTANGULO.pixel(75, 0),
-                                   RECTANGULO.pixel(0, 25), RECTANGULO.pixel(100, 25)})
+        for (const QPointF lado :
+             {plano.pixel(25, 50), plano.pixel(75, 0), plano.pixel(0, 25), plano.pixel(100, 25)})
             QVERIFY2(colorCerca(imagen, lado, VERDE, 1), qPrintable(QString::number(lado.x())));
         // Dots on the corners.
-        for (const QPointF esquina : {RECTANGULO.pixel(0, 50), RECTANGULO.pixel(100, 50),
-                                      RECTANGULO.pixel(100, 0), RECTANGULO.pixel(0, 0)})
+        for (const QPointF esquina :
+             {plano.pixel(0, 50), plano.pixel(100, 50), plano.pixel(100, 0), plano.pixel(0, 0)})
             QVERIFY(colorCerca(imagen, esquina, NEGRO, 1));
-        // Background inside the plan and in the margins round it: 4 units left, 13.6 above.
-        const QPointF noroeste = RECTANGULO.pixel(0, 50);
-        QVERIFY(noroeste.x() > 14 && noroeste.x() < 16);
-        QVERIFY(noroeste.y() > 53 && noroeste.y() < 55);
-        QCOMPARE(contar(imagen, QRect(1, 1, 400, 50), VERDE), 0);
-        QCOMPARE(contar(imagen, QRect(1, 1, 12, 300), VERDE), 0);
-        QCOMPARE(contar(imagen, QRect(390, 1, 11, 300), VERDE), 0);
-        QCOMPARE(contar(imagen, QRect(1, 252, 400, 49), VERDE), 0);
-        QVERIFY(esColor(imagen, RECTANGULO.pixel(50, 25).toPoint(), FONDO));
+        // Background in the margins round the plan and inside it.
+        const QPointF noroeste = plano.pixel(0, 50);
+        const QPointF sudeste = plano.pixel(100, 0);
+        QCOMPARE(contar(imagen, QRect(1, 1, 400, int(noroeste.y()) - 3), VERDE), 0);
+        QCOMPARE(contar(imagen, QRect(1, 1, int(noroeste.x()) - 3, 300), VERDE), 0);
+        QCOMPARE(contar(imagen, QRect(int(sudeste.x()) + 3, 1, 400, 300), VERDE), 0);
+        QCOMPARE(contar(imagen, QRect(1, int(sudeste.y()) + 3, 400, 300), VERDE), 0);
+        QVERIFY(esColor(imagen, plano.pixel(50, 25).toPoint(), FONDO));
         QVERIFY(esColor(imagen, QPoint(200, 20), FONDO));
     }
 
@@ -223,19 +231,21 @@ private slots:
         Prueba prueba;
         const ConjuntoParcelas dos = documento({{punto("1", 0, 0), punto("2", 100, 50)}});
         prueba.pantalla.redibujar(dos, {});
+        const Marco plano = RECTANGULO.en(prueba.pantalla);
         const QImage imagen = foto(prueba.pantalla);
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(50, 25), VERDE, 1));
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(0, 0), NEGRO, 1));
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(100, 50), NEGRO, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(50, 25), VERDE, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(0, 0), NEGRO, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(100, 50), NEGRO, 1));
     }
 
     void todasLasParcelasOSoloLaActual() {
         Prueba prueba;
         // Two plots 200 m apart: 400 x 50 m together, 10000 m2, margin 10.
         ConjuntoParcelas conjunto = documento({rectangulo(), rectangulo(300)});
-        const Marco juntas{400, 50, 10};
+        const Marco juntasEn{400, 50, 10, {}};
 
         prueba.pantalla.redibujar(conjunto, {.dibujarTodo = true});
+        const Marco juntas = juntasEn.en(prueba.pantalla);
         QImage imagen = foto(prueba.pantalla);
         QVERIFY(colorCerca(imagen, juntas.pixel(25, 50), VERDE, 1));
         QVERIFY(colorCerca(imagen, juntas.pixel(325, 50), VERDE, 1));
@@ -245,9 +255,10 @@ private slots:
 
         conjunto.ponerParcelaActual(2);
         prueba.pantalla.redibujar(conjunto, {});
+        const Marco plano = RECTANGULO.en(prueba.pantalla);
         imagen = foto(prueba.pantalla);
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 50), VERDE, 1));
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(100, 0), NEGRO, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(25, 50), VERDE, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(100, 0), NEGRO, 1));
         QVERIFY(contar(imagen, QRect(enMedio - 5, 1, 11, 300), VERDE) > 0);
     }
 
@@ -260,23 +271,24 @@ private slots:
         conjunto.actual().inicioCargados = 4;
 
         prueba.pantalla.redibujar(conjunto, {});
+        const Marco plano = RECTANGULO.en(prueba.pantalla);
         QImage imagen = foto(prueba.pantalla);
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 0), ROJO, 1));
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(75, 0), ROJO, 1));
-        QVERIFY(!colorCerca(imagen, RECTANGULO.pixel(25, 50), ROJO, 2));
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(0, 25), VERDE, 1));
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(100, 25), VERDE, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(25, 0), ROJO, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(75, 0), ROJO, 1));
+        QVERIFY(!colorCerca(imagen, plano.pixel(25, 50), ROJO, 2));
+        QVERIFY(colorCerca(imagen, plano.pixel(0, 25), VERDE, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(100, 25), VERDE, 1));
         // The red pen is wider than the green one.
-        const int x = qRound(RECTANGULO.pixel(25, 0).x());
+        const int x = qRound(plano.pixel(25, 0).x());
         QVERIFY(contar(imagen, QRect(x, 200, 1, 100), ROJO) >= 5);
         QVERIFY(contar(imagen, QRect(x, 1, 1, 100), VERDE) <= 3);
 
         prueba.pantalla.redibujar(conjunto, {.dibujarTodo = true});
         imagen = foto(prueba.pantalla);
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 0), ROJO, 1));
-        QVERIFY(colorCerca(imagen, RECTANGULO.pixel(25, 50), VERDE, 1));
-        QVERIFY(!colorCerca(imagen, RECTANGULO.pixel(0, 25), VERDE, 3));
-        QVERIFY(!colorCerca(imagen, RECTANGULO.pixel(100, 25), VERDE, 3));
+        QVERIFY(colorCerca(imagen, plano.pixel(25, 0), ROJO, 1));
+        QVERIFY(colorCerca(imagen, plano.pixel(25, 50), VERDE, 1));
+        QVERIFY(!colorCerca(imagen, plano.pixel(0, 25), VERDE, 3));
+        QVERIFY(!colorCerca(imagen, plano.pixel(100, 25), VERDE, 3));
         QCOMPARE(contar(imagen, QRect(x, 200, 1, 100), ROJO), 3);
 
         conjunto.modoMezcla = false;
@@ -288,9 +300,10 @@ private slots:
         Prueba prueba;
         const ConjuntoParcelas conjunto = documento({rectangulo()});
         prueba.pantalla.redibujar(conjunto, {});
+        const Marco plano = RECTANGULO.en(prueba.pantalla);
         const QImage conEtiquetas = foto(prueba.pantalla);
         // The label of point 1 hangs right and below its dot.
-        const QPoint noroeste = RECTANGULO.pixel(0, 50).toPoint();
+        const QPoint noroeste = plano.pixel(0, 50).toPoint();
         const QRect etiqueta(noroeste + QPoint(4, 4), QSize(12, 14));
         QVERIFY(contar(conEtiquetas, etiqueta, NEGRO) > 10);
 
@@ -313,26 +326,31 @@ private slots:
         Prueba prueba;
         const ConjuntoParcelas conjunto = documento({rectangulo()});
         prueba.pantalla.redibujar(conjunto, {});
+        const Marco plano = RECTANGULO.en(prueba.pantalla);
         const QImage entera = foto(prueba.pantalla);
         QSignalSpy pistas(&prueba.pantalla, &PantallaDibujo::pista);
         QSignalSpy pulsaciones(&prueba.pantalla, &PantallaDibujo::pulsado);
 
         // A click on the south-east corner: the picture grows by 1.5 and that corner moves to
         // the click centre of the last redraw, (frame / 2r) units, which is now further in.
-        const QPointF sudeste = RECTANGULO.pixel(100, 0);
+        const QPointF sudeste = plano.pixel(100, 0);
         QTest::mouseClick(&prueba.pantalla, Qt::LeftButton, {}, sudeste.toPoint());
         QCOMPARE(prueba.pantalla.zoomDibujo(), 1.5f);
+        const QRectF zona = plano.zona;
+        const double razon = plano.razon();
         const double anchoAumentado = 108 / 1.5;
-        const double altoAumentado = 58 * RAZON / 1.5;
-        const QPointF destino(1 + 108 / (2 * RAZON) * 400 / anchoAumentado,
-                              1 + 58 * RAZON / (2 * RAZON) * 300 / altoAumentado);
+        const double altoAumentado = 58 * razon / 1.5;
+        const QPointF destino(zona.left() + 108 / (2 * razon) * zona.width() / anchoAumentado,
+                              zona.top() +
+                                  58 * razon / (2 * razon) * zona.height() / altoAumentado);
         const QImage aumentada = foto(prueba.pantalla);
         QVERIFY(colorCerca(aumentada, destino, NEGRO, 2));
         QVERIFY(!colorCerca(entera, destino, NEGRO, 3));
         // The south and east sides run from it, now 1.5 times longer per metre.
-        QVERIFY(colorCerca(aumentada, destino - QPointF(20 * 1.5 * 400 / 108, 0), VERDE, 2));
         QVERIFY(
-            colorCerca(aumentada, destino - QPointF(0, 20 * 1.5 * 300 / (58 * RAZON)), VERDE, 2));
+            colorCerca(aumentada, destino - QPointF(20 * 1.5 * zona.width() / 108, 0), VERDE, 2));
+        QVERIFY(colorCerca(aumentada, destino - QPointF(0, 20 * 1.5 * zona.height() / (58 * razon)),
+                           VERDE, 2));
         QCOMPARE(pistas.size(), 1);
         QCOMPARE(pistas.at(0).at(0).toString(),
                  QStringLiteral("Clic izquierdo del ratón en un punto aumenta la imagen, clic "
@@ -392,13 +410,17 @@ private slots:
         Prueba prueba;
         const ConjuntoParcelas conjunto = documento({rectangulo()});
         prueba.pantalla.redibujar(conjunto, {});
-        prueba.pantalla.resize(ANCHO + 100, ALTO);
+        const Marco antes = RECTANGULO.en(prueba.pantalla);
+        prueba.pantalla.resize(ANCHO + 50, ALTO);
         const QImage ancha = foto(prueba.pantalla);
-        QCOMPARE(ancha.size(), QSize(ANCHO + 100, ALTO));
-        // Still 4 units of margin each side, of a 500-pixel frame: the north-east corner moves
-        // right, and down as the frame's height follows the new ratio.
-        const double alto = 58 * double(ANCHO + 100) / ALTO;
-        const QPointF noreste(1 + 104 * 500 / 108.0, 1 + (alto - 50) / 2 * 300 / alto);
+        QCOMPARE(ancha.size(), QSize(ANCHO + 50, ALTO));
+        // Still 4 units of margin each side, of a frame 50 pixels wider: the north-east corner
+        // moves right, and down as the frame's height follows the new ratio.
+        const Marco plano = RECTANGULO.en(prueba.pantalla);
+        QCOMPARE(plano.zona.width(), antes.zona.width() + 50);
+        const QPointF noreste = plano.pixel(100, 50);
+        QVERIFY(noreste.x() > antes.pixel(100, 50).x() + 45);
+        QVERIFY(noreste.y() > antes.pixel(100, 50).y());
         QVERIFY(colorCerca(ancha, noreste, NEGRO, 1));
     }
 
@@ -407,11 +429,85 @@ private slots:
         const ConjuntoParcelas conjunto = documento({rectangulo()});
         prueba.pantalla.resize(2 * ALTO + 2, ALTO);
         prueba.pantalla.redibujar(conjunto, {});
-        // The height rule alone would frame 54 of the 108 units needed across.
+        // The height rule alone would frame fewer than the 108 units needed across: the frame
+        // is widened to them, and its height is the plan's 58 units.
         const QImage imagen = foto(prueba.pantalla);
-        const double ancho = 2 * ALTO;
-        QVERIFY(colorCerca(imagen, QPointF(1 + 4 * ancho / 108, 1 + 4 * 300 / 58.0), NEGRO, 1));
-        QVERIFY(colorCerca(imagen, QPointF(1 + 104 * ancho / 108, 1 + 54 * 300 / 58.0), NEGRO, 1));
+        const QRectF zona = prueba.pantalla.zonaPlano();
+        QVERIFY(zona.width() / zona.height() > 108 / 58.0);
+        const auto en = [&zona](double x, double y) {
+            return QPointF(zona.left() + x * zona.width() / 108,
+                           zona.top() + y * zona.height() / 58);
+        };
+        QVERIFY(colorCerca(imagen, en(4, 4), NEGRO, 1));
+        QVERIFY(colorCerca(imagen, en(104, 54), NEGRO, 1));
+    }
+
+    // Wide labels on every side of the plan are drawn whole, clear of the frame.
+    void etiquetasEnterasDentroDelMarco() {
+        Prueba prueba;
+        std::vector<Punto> puntos = rectangulo();
+        for (std::size_t i = 0; i < puntos.size(); ++i)
+            puntos[i].numero = "P-" + std::to_string(1000 + i);
+        const ConjuntoParcelas conjunto = documento({puntos});
+        prueba.pantalla.redibujar(conjunto, {});
+        const QImage imagen = foto(prueba.pantalla);
+        const QRectF zona = prueba.pantalla.zonaPlano();
+        QVERIFY(zona.width() < 400 - 40); // the widest label's room on the right
+        // Nothing black on the picture's outermost pixels.
+        for (const QRect borde : {QRect(1, 1, 400, 1), QRect(1, 300, 400, 1), QRect(1, 1, 1, 300),
+                                  QRect(400, 1, 1, 300)})
+            QCOMPARE(contar(imagen, borde, NEGRO), 0);
+        // The label of the south-east corner, the furthest right and down, is all there.
+        QFont fuente(QStringLiteral("DejaVu Sans"));
+        fuente.setBold(true);
+        fuente.setPixelSize(qRound(12 * prueba.pantalla.logicalDpiY() / 72.0));
+        const MascaraBits mascara = mascaraTexto(QStringLiteral("P-1003"), fuente);
+        const QPoint sudeste = RECTANGULO.en(prueba.pantalla).pixel(100, 0).toPoint();
+        const QRect etiqueta(sudeste + QPoint(mascara.izquierda, mascara.arriba),
+                             QSize(mascara.ancho, mascara.alto));
+        QVERIFY(DENTRO.contains(etiqueta));
+        QVERIFY(contar(imagen, etiqueta, NEGRO) > 20);
+    }
+
+    // An island's last point on its first, or any two points at one spot: one label, "6·10",
+    // not one over the other.
+    void puntosEnUnLugarUnaSolaEtiqueta() {
+        std::vector<Punto> repetido = rectangulo();
+        repetido.push_back(punto("10", 0, 50)); // on point 1
+        std::vector<Punto> unido = rectangulo();
+        unido[0].numero = "1\u00B710";
+        Prueba conRepetido;
+        conRepetido.pantalla.redibujar(documento({repetido}), {});
+        Prueba conUnido;
+        conUnido.pantalla.redibujar(documento({unido}), {});
+        QCOMPARE(foto(conRepetido.pantalla), foto(conUnido.pantalla));
+    }
+
+    void escalaYAumentoEnUnaEsquina() {
+        Prueba prueba;
+        const ConjuntoParcelas conjunto = documento({rectangulo()});
+        QCOMPARE(prueba.pantalla.textoEscala(), QString());
+        prueba.pantalla.redibujar(conjunto, {});
+        const Marco plano = RECTANGULO.en(prueba.pantalla);
+        const auto denominador = [&prueba](double metros, double pixeles) {
+            return qRound64(metros / (pixeles / prueba.pantalla.logicalDpiX() * 0.0254));
+        };
+        const QLocale idioma;
+        const QString horizontal = idioma.toString(denominador(108, plano.zona.width()));
+        const QString vertical = idioma.toString(denominador(plano.alto(), plano.zona.height()));
+        QCOMPARE(prueba.pantalla.textoEscala(),
+                 QStringLiteral("H 1:%1 \u00B7 V 1:%2   \u00D71").arg(horizontal, vertical));
+        // In the corner under the plan, below the room the labels may take.
+        const QImage imagen = foto(prueba.pantalla);
+        const QRect esquina(1, 300 - 10, 200, 10);
+        QVERIFY(contar(imagen, esquina, FONDO) < 200 * 10 - 20);
+
+        QTest::mouseClick(&prueba.pantalla, Qt::LeftButton, {}, QPoint(200, 150));
+        QTest::mouseClick(&prueba.pantalla, Qt::LeftButton, {}, QPoint(200, 150));
+        QVERIFY(prueba.pantalla.textoEscala().endsWith(QStringLiteral("   \u00D72,25")));
+        const QString aumentada = idioma.toString(denominador(108 / 2.25, plano.zona.width()));
+        QVERIFY2(prueba.pantalla.textoEscala().startsWith(QStringLiteral("H 1:") + aumentada),
+                 qPrintable(prueba.pantalla.textoEscala()));
     }
 };
 

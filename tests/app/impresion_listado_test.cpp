@@ -2,8 +2,10 @@
 
 #include "support/dialogos_guionados.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -140,6 +142,7 @@ private slots:
     void sinImpresoraLoDice();
     void vistaPreviaMuestraLasPaginasEImprime();
     void vistaPreviaCerradaNoImprime();
+    void vistaPreviaConSuBarra();
 
 private:
     // Prints the parcel to the test's PDF and reads it back.
@@ -185,9 +188,9 @@ void ImpresionListadoTest::preguntaLaCabeceraYLaGuardaEnMayusculas() {
     impresion_->imprimir(conjuntoDe(parcelaDe(3)), datosEspana());
     QCOMPARE(dialogos.entradas.size(), 2u);
     for (const EntradaPedida& entrada : dialogos.entradas) {
-        QCOMPARE(entrada.texto, QStringLiteral("Introduce un texto para ampliar la cabezera del "
+        QCOMPARE(entrada.texto, QStringLiteral("Introduce un texto para ampliar la cabecera del "
                                                "listado de coordenadas"));
-        QCOMPARE(entrada.titulo, QStringLiteral("Texto para cabezera"));
+        QCOMPARE(entrada.titulo, QStringLiteral("Texto para cabecera"));
     }
     QCOMPARE(dialogos.entradas[0].valorInicial, QString());
     QCOMPARE(dialogos.entradas[1].valorInicial, QStringLiteral("AMPLIACIÓN NORTE"));
@@ -399,6 +402,63 @@ void ImpresionListadoTest::vistaPreviaCerradaNoImprime() {
     QCOMPARE(paginasVistas, 1);
     QCOMPARE(plataforma_->dialogos.impresorasPedidas, 0);
     QVERIFY(!QFile::exists(pdf_));
+}
+
+// Zoom and pages from the tool bar, as the user clicks them; its print button goes on to the
+// printer dialog as the one below the pages does.
+void ImpresionListadoTest::vistaPreviaConSuBarra() {
+    plataforma_->dialogos.textos = {QString()};
+    plataforma_->dialogos.impresoras.push_back(true);
+    QStringList hechos;
+    const auto anotar = [&hechos](const QString& que, bool bien) {
+        if (!bien)
+            hechos << que;
+    };
+    QTimer::singleShot(10, this, [&] {
+        auto* vista = QApplication::activeModalWidget();
+        QVERIFY(vista && vista->objectName() == QStringLiteral("VistaPreviaListado"));
+        auto* paginas = vista->findChild<QPrintPreviewWidget*>(QStringLiteral("PaginasListado"));
+        auto* pagina = vista->findChild<QLabel*>(QStringLiteral("PaginaVistaPrevia"));
+        const auto accion = [vista](const char* nombre) {
+            auto* encontrada = vista->findChild<QAction*>(QString::fromLatin1(nombre));
+            if (!encontrada)
+                qFatal("Falta la orden %s", nombre);
+            return encontrada;
+        };
+        const int total = paginas->pageCount();
+        anotar(QStringLiteral("varias páginas"), total >= 2);
+        anotar(QStringLiteral("abre al ancho"),
+               paginas->zoomMode() == QPrintPreviewWidget::FitToWidth);
+        const qreal ancho = paginas->zoomFactor();
+        accion("AccionAmpliar")->trigger();
+        anotar(QStringLiteral("ampliar"), paginas->zoomFactor() > ancho);
+        const qreal ampliado = paginas->zoomFactor();
+        accion("AccionReducir")->trigger();
+        anotar(QStringLiteral("reducir"), paginas->zoomFactor() < ampliado);
+        accion("AccionPaginaEntera")->trigger();
+        anotar(QStringLiteral("página entera"),
+               paginas->zoomMode() == QPrintPreviewWidget::FitInView);
+        accion("AccionAjustarAncho")->trigger();
+        anotar(QStringLiteral("ajustar al ancho"),
+               paginas->zoomMode() == QPrintPreviewWidget::FitToWidth);
+        accion("AccionUltima")->trigger();
+        anotar(QStringLiteral("última"), paginas->currentPage() == total);
+        accion("AccionSiguiente")->trigger();
+        anotar(QStringLiteral("no pasa de la última"), paginas->currentPage() == total);
+        accion("AccionAnterior")->trigger();
+        anotar(QStringLiteral("anterior"), paginas->currentPage() == total - 1);
+        anotar(QStringLiteral("rótulo de página"),
+               pagina->text() == QStringLiteral("Página %1 de %2").arg(total - 1).arg(total));
+        accion("AccionPrimera")->trigger();
+        anotar(QStringLiteral("primera"), paginas->currentPage() == 1);
+        accion("AccionSiguiente")->trigger();
+        anotar(QStringLiteral("siguiente"), paginas->currentPage() == 2);
+        accion("AccionImprimir")->trigger();
+    });
+    impresion_->vistaPrevia(conjuntoDe(parcelaDe(400)), datosEspana(), nullptr);
+    QCOMPARE(hechos.join(u','), QString());
+    QCOMPARE(plataforma_->dialogos.impresorasPedidas, 1);
+    QVERIFY(paginasPdf(pdf_, impresion_->impresora()).size() >= 2);
 }
 
 QTEST_MAIN(ImpresionListadoTest)

@@ -122,14 +122,14 @@ private slots:
         VentanaPrueba prueba;
         QCOMPARE(prueba.control<QLineEdit>("TextRefCatastral")->toolTip(),
                  QStringLiteral("En caso de referencia catastral los primeros 14 dígitos. En caso "
-                                "de Identificatico cualquier número y letra incluido guión y "
+                                "de Identificativo cualquier número y letra incluido guión y "
                                 "punto decimal."));
         QStringList textos;
         for (const QLabel* etiqueta : prueba.ventana().findChildren<QLabel*>())
             textos << etiqueta->text();
         for (const char* esperado :
              {"Ref. catastral /identificativo:", "Sistema de referencia:", "Parcelas:",
-              "Tipo fiichero:", "Separadores:", "Listado de puntos", "Nº decimales:", "Redondeo:"})
+              "Tipo fichero:", "Separadores:", "Listado de puntos", "Nº decimales:", "Redondeo:"})
             QVERIFY2(textos.contains(QString::fromUtf8(esperado)), esperado);
     }
 
@@ -201,6 +201,9 @@ private slots:
         const QWidget* ayuda = prueba.control<QWidget>("BotonAyuda");
         const QWidget* salir = prueba.control<QWidget>("BotonSalir");
         QCOMPARE(ayuda->x(), px(15045) - salir->width() - ayuda->width() - px(680));
+        // The right end of the row of "Comprobar" stays free for two 400-twip buttons.
+        const QWidget* comprobar = prueba.control<QWidget>("Comprobar");
+        QCOMPARE(comprobar->geometry().right() + 1, px(15045) - px(600) - px(880));
     }
 
     void alAgrandarLaVentanaCrecenDibujoYRejilla() {
@@ -214,7 +217,7 @@ private slots:
         QCOMPARE(prueba.control<QWidget>("Label6")->y(), dibujo.bottom() + 1);
         const QRect rejilla = prueba.control<QWidget>("GridPuntos")->geometry();
         QCOMPARE(rejilla.height(), px(12000 - 2700 - 1340));
-        QCOMPARE(prueba.control<QWidget>("Label1")->y(), px(2700 + 12000 - 2700 - 1340 + 100));
+        QCOMPARE(prueba.control<QWidget>("Label1")->y(), px(2700 + 12000 - 2700 - 1340 + 80));
         QCOMPARE(prueba.control<QWidget>("MarcoRedondeo")->y(),
                  px(2700 + 12000 - 2700 - 1340 + 340));
         const QWidget* salir = prueba.control<QWidget>("BotonSalir");

@@ -95,7 +95,8 @@ private slots:
             teclear(ventana, {"", "3", "2", "4"});
             foco2 = enFoco(ventana);
             capturarSiSePide(ventana, "TRAZALIA_CAPTURA_INTERSECCION");
-            QTest::mouseClick(hijo<QPushButton>(ventana, "BotonCrear"), Qt::LeftButton);
+            // Enter at the end of the chain presses the button it reached.
+            QTest::keyClick(ventana.focusWidget(), Qt::Key_Return);
         });
         pulsar(prueba, "Interseccion");
         QCOMPARE(titulo, QStringLiteral("Crear punto por intersección"));
@@ -142,16 +143,27 @@ private slots:
         if (prueba.control<QCheckBox>("Check")->isChecked())
             QTest::mouseClick(prueba.control<QCheckBox>("Check"), Qt::LeftButton);
         const auto antes = prueba.ventana().conjunto();
-        QString titulo, foco;
+        QString titulo, foco, explicacion;
         alAbrirseModal([&](QWidget& ventana) {
             titulo = ventana.windowTitle();
+            explicacion = hijo<QLabel>(ventana, "Titulo")->text();
             teclear(ventana, {"1", "3"});
             foco = ventana.focusWidget() ? ventana.focusWidget()->objectName() : QString();
             capturarSiSePide(ventana, "TRAZALIA_CAPTURA_FUSION");
-            QTest::mouseClick(hijo<QPushButton>(ventana, "BotonFus"), Qt::LeftButton);
+            QTest::keyClick(ventana.focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         });
         pulsar(prueba, "BotonFusionar");
         QCOMPARE(titulo, QStringLiteral("Fusionar dos parcelas en una"));
+        // Three paragraphs, each on lines of its own however the label wraps.
+        const QStringList parrafos = explicacion.split(QLatin1Char('\n'));
+        QCOMPARE(parrafos.size(), 3);
+        QVERIFY(parrafos[0].endsWith(
+            QStringLiteral("absorba la fusión y la parcela 2 será eliminada.")));
+        QVERIFY(parrafos[1].startsWith(QStringLiteral("Durante el proceso")));
+        QCOMPARE(
+            parrafos[2],
+            QStringLiteral("Ambas parcelas fusionadas comparten la misma referencia catastral."));
+        QVERIFY(!explicacion.contains(QStringLiteral("  ")));
         QCOMPARE(foco, QStringLiteral("BotonFus"));
 
         const auto& conjunto = prueba.ventana().conjunto();
@@ -264,7 +276,7 @@ private slots:
         QCOMPARE(dialogos.mensajes.back().titulo, QStringLiteral("¡Aviso de Trazalia!"));
         QCOMPARE(dialogos.mensajes.back().texto,
                  QStringLiteral(
-                     "Confirmar la eliminación de las islas de la parcela actual  ¿Esta seguro?"));
+                     "Confirmar la eliminación de las islas de la parcela actual  ¿Está seguro?"));
         QCOMPARE(prueba.ventana().conjunto().actual().islas.size(), std::size_t{2});
 
         dialogos.respuestas = {Respuesta::Aceptar};

@@ -116,6 +116,22 @@ private slots:
         QCOMPARE(portapapeles.contenido, QStringLiteral("9872023VH5797S"));
         QCOMPARE(caja(prueba)->selectedText(), QStringLiteral("9872023VH5797S"));
     }
+
+    // As Space does; with Ctrl held it is some other command's key and presses nothing.
+    void enterSobreElBotonLoPulsa() {
+        VentanaPrueba prueba;
+        auto& portapapeles = prueba.plataforma().portapapeles;
+        teclear(caja(prueba), QStringLiteral("9872023VH5797S"));
+        auto* copiar = prueba.control<QAbstractButton>("Copy");
+        portapapeles.contenido = QStringLiteral("anterior");
+        QTest::keyClick(copiar, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(portapapeles.contenido, QStringLiteral("anterior"));
+        QTest::keyClick(copiar, Qt::Key_Return);
+        QCOMPARE(portapapeles.contenido, QStringLiteral("9872023VH5797S"));
+        portapapeles.contenido = QStringLiteral("anterior");
+        QTest::keyClick(copiar, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(portapapeles.contenido, QStringLiteral("9872023VH5797S"));
+    }
 };
 
 QTEST_MAIN(PrincipalIdentificador)

@@ -99,7 +99,7 @@ private slots:
         if (pregunta) {
             QCOMPARE(dialogos.mensajes.size(), std::size_t{1});
             QCOMPARE(dialogos.mensajes[0].texto,
-                     QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Esta "
+                     QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Está "
                                     "seguro?"));
             QCOMPARE(dialogos.mensajes[0].titulo, QStringLiteral("¡Aviso de Trazalia!"));
             QCOMPARE(dialogos.mensajes[0].icono, Icono::Aviso);

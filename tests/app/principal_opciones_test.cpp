@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(dialogos.mensajes.size(), std::size_t{1});
         const MensajeMostrado& pregunta = dialogos.mensajes.front();
         QCOMPARE(pregunta.texto,
-                 QStringLiteral("Confirmar la eliminación de esta parcela  ¿Esta seguro?"));
+                 QStringLiteral("Confirmar la eliminación de esta parcela  ¿Está seguro?"));
         QCOMPARE(pregunta.titulo, QStringLiteral("¡Aviso de Trazalia!"));
         QCOMPARE(pregunta.icono, Icono::Aviso);
         QCOMPARE(pregunta.botones, Botones::AceptarCancelar);

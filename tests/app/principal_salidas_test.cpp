@@ -127,7 +127,7 @@ private slots:
         QTest::mouseClick(prueba.control<QPushButton>("BotonImprimir"), Qt::LeftButton);
         QCOMPARE(dialogos.entradas.size(), std::size_t{1});
         QCOMPARE(dialogos.entradas[0].texto,
-                 QStringLiteral("Introduce un texto para ampliar la cabezera del listado de "
+                 QStringLiteral("Introduce un texto para ampliar la cabecera del listado de "
                                 "coordenadas"));
         QCOMPARE(dialogos.impresorasPedidas, 1);
         QVERIFY(dialogos.mensajes.empty());

@@ -5,6 +5,7 @@
 #include "rejilla/formato_coordenadas.h"
 #include "rejilla/modelo_rejilla.h"
 #include "rejilla/rejilla_puntos.h"
+#include "ventana/fuente_programa.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -41,12 +42,18 @@ QStringList titulo(const char* clase, const char* numero) {
 
 const QStringList VACIA = {QString(), QString(), QString()};
 
+// The view in the main window's lettering, which sets its rows' height.
+QTableView* conLetraDelPrograma(QTableView* vista) {
+    vista->setFont(fuentePrograma());
+    return vista;
+}
+
 // A shown view of the main window's size with its grid prepared, over a one-parcel document.
 struct Prueba {
     using Modo = QAbstractItemModelTester::FailureReportingMode;
 
     Prueba()
-        : rejilla(&vista)
+        : rejilla(conLetraDelPrograma(&vista))
         , verificador(&rejilla.modelo(), Modo::QtTest) {
         vista.resize(243, 460);
         vista.show();

@@ -61,6 +61,18 @@ TEST(CalcularEscala, ReglasDelMarco) {
     }
 }
 
+TEST(DenominadorEscala, MetrosDelSueloPorMetroDePantalla) {
+    const struct {
+        double metros, pixeles, ppp, esperado;
+    } casos[] = {
+        {127, 960, 96, 500},   // 10 inches of screen, 0.254 m, show 127 m
+        {127, 1200, 120, 500}, // the same inches at another density
+        {12.7, 960, 96, 50},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(denominadorEscala(c.metros, c.pixeles, c.ppp), c.esperado) << c.metros;
+}
+
 TEST(CentroZoom, DivideElMarcoPorDosVecesLaRazon) {
     const PuntoPlano centro = centroZoom({110, 80}, 1.375);
     EXPECT_DOUBLE_EQ(centro.x, 40);

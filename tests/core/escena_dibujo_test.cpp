@@ -214,5 +214,66 @@ TEST(EscenaDibujo, RecomponerNoArrastraLaEscenaAnterior) {
     EXPECT_EQ(escena.extension.maxX, 440002);
 }
 
+// Every label the scene marks, in the order the marks are made; "" for a point without one.
+std::vector<std::string> rotulosMarcados(const EscenaDibujo& escena) {
+    std::vector<std::string> rotulos;
+    for (const PasoDibujo& paso : escena.pasos) {
+        if (paso.tipo != Tipo::Marcas)
+            continue;
+        const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+        for (std::size_t i = 0; i < anillo.cantidad; ++i)
+            rotulos.push_back(rotuloDe(escena, anillo, i));
+    }
+    return rotulos;
+}
+
+std::vector<std::string> rotulosPropios(const EscenaDibujo& escena) {
+    std::vector<std::string> rotulos;
+    for (const PasoDibujo& paso : escena.pasos) {
+        if (paso.tipo != Tipo::Marcas)
+            continue;
+        const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+        for (std::size_t i = 0; i < anillo.cantidad; ++i)
+            rotulos.push_back(anillo.puntos[i].numero);
+    }
+    return rotulos;
+}
+
+// Joined on request; until then each point shows its own.
+TEST(RotulosUnidos, PuntosEnUnMismoLugarMuestranUnaEtiqueta) {
+    const Punto a{"1", 440000, 4470000};
+    const Punto b{"2", 440010, 4470000};
+    const Punto c{"3", 440010, 4470010};
+    const struct {
+        const char* caso;
+        std::vector<std::vector<Punto>> parcelas;
+        bool todas;
+        std::vector<std::string> esperados;
+    } casos[] = {
+        {"sin repetidos", {{a, b, c}}, false, {"1", "2", "3"}},
+        {"el ultimo repite el primero",
+         {{a, b, c, {"4", a.x, a.y}}},
+         false,
+         {"1\u00B74", "2", "3", ""}},
+        {"tres en un lugar, la etiqueta del primero",
+         {{{"6", a.x, a.y}, b, {"10", a.x, a.y}, c, {"8", a.x, a.y}}},
+         false,
+         {"6\u00B710\u00B78", "2", "", "3", ""}},
+        {"una etiqueta repetida se dice una vez", {{a, b, {"1", a.x, a.y}}}, false, {"1", "2", ""}},
+        {"parcelas vecinas en la vista de todas",
+         {{a, b, c}, {{"7", b.x, b.y}, {"8", 440020, 4470000}, {"9", c.x, c.y}}},
+         true,
+         {"1", "2\u00B77", "3\u00B79", "", "8", ""}},
+        {"cerca no es el mismo lugar", {{a, {"2", a.x + 0.001, a.y}, c}}, false, {"1", "2", "3"}},
+    };
+    for (const auto& caso : casos) {
+        const ConjuntoParcelas conjunto = conjuntoDe(caso.parcelas); // the labels stay in it
+        EscenaDibujo escena = componer(conjunto, caso.todas);
+        EXPECT_EQ(rotulosMarcados(escena), rotulosPropios(escena)) << caso.caso;
+        unirRotulos(escena);
+        EXPECT_EQ(rotulosMarcados(escena), caso.esperados) << caso.caso;
+    }
+}
+
 } // namespace
 } // namespace trazalia

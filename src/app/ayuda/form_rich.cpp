@@ -2,6 +2,7 @@
 
 #include "ayuda/lector_rtf.h"
 #include "ventana/centrar.h"
+#include "ventana/enter_pulsa.h"
 #include "ventana/fuente_programa.h"
 
 #include <QFile>
@@ -143,6 +144,7 @@ FormRich::FormRich(const QStringList& carpetasPrograma, QWidget* padre)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(fuentePrograma(12));
     crearControles();
+    pulsarConEnter(*this);
     colocarDisenio();
     centrarEnPantalla(*this);
     cargar(carpetasPrograma);

@@ -4,8 +4,13 @@
 #include "model/superficie.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace trazalia;
 
@@ -69,7 +74,7 @@ void PantallaDibujo::pintarMarca() {
     pintor.setRenderHint(QPainter::Antialiasing);
     const double radio = 9 * devicePixelRatioF();
     pintor.setPen(QPen(QColor(0xD3, 0x2F, 0x2F), 2.5 * devicePixelRatioF()));
-    const QPointF centro(pixel->x, pixel->y);
+    const QPointF centro(pixel->x + reserva_.left(), pixel->y + reserva_.top());
     pintor.drawEllipse(centro, radio, radio);
     pintor.drawLine(centro - QPointF(radio * 1.6, 0), centro + QPointF(radio * 1.6, 0));
     pintor.drawLine(centro - QPointF(0, radio * 1.6), centro + QPointF(0, radio * 1.6));
@@ -88,8 +93,14 @@ ResultadoDibujo PantallaDibujo::dibujar() {
         imagen_ = QImage(tamano, QImage::Format_RGB32);
     imagen_.setDevicePixelRatio(1); // painted pixel by pixel, shown at the widget's scale
     componerEscena(*conjunto_, opciones_.dibujarTodo, escena_);
-    if (!escena_.vacia())
+    if (!numerosOcultos_)
+        unirRotulos(escena_);
+    reserva_ = reservaEtiquetas();
+    if (!escena_.vacia()) {
         vista_.colocar(escena_, margenDibujo(escena_.superficie, opciones_.dibujarTodo), lienzo());
+        for (PuntoPlano& punto : escena_.coordenadas)
+            punto = {punto.x + reserva_.left(), punto.y + reserva_.top()};
+    }
     pintor_.pintar(imagen_, escena_, numerosOcultos_, fuenteEnImagen(), devicePixelRatioF());
     pintarMarca();
     imagen_.setDevicePixelRatio(devicePixelRatioF());
@@ -106,9 +117,84 @@ QSize PantallaDibujo::tamanoImagen() const {
     return contentsRect().size() * devicePixelRatioF();
 }
 
+// The zone the plan is fitted into, and its proportions as the box's less the room kept.
 Lienzo PantallaDibujo::lienzo() const {
     const QSize tamano = tamanoImagen();
-    return {double(tamano.width()), double(tamano.height()), double(width()) / height()};
+    const double horizontal = reserva_.left() + reserva_.right();
+    const double vertical = reserva_.top() + reserva_.bottom();
+    const double escala = devicePixelRatioF();
+    return {std::max(tamano.width() - horizontal, 1.0), std::max(tamano.height() - vertical, 1.0),
+            std::max(width() - horizontal / escala, 1.0) /
+                std::max(height() - vertical / escala, 1.0)};
+}
+
+QRectF PantallaDibujo::zonaPlano() const {
+    const Lienzo zona = lienzo();
+    const double escala = devicePixelRatioF();
+    return {QPointF(contentsRect().topLeft()) + QPointF(reserva_.left(), reserva_.top()) / escala,
+            QSizeF(zona.ancho, zona.alto) / escala};
+}
+
+// Room for the dots on every side; right and below, for the widest label, which hangs from its
+// point, and below that a line for the scale.
+QMarginsF PantallaDibujo::reservaEtiquetas() const {
+    const double escala = devicePixelRatioF();
+    const double punto = std::ceil(DIAMETRO_PUNTO * escala / 2) + 1;
+    const std::string* mayor = nullptr;
+    for (const PasoDibujo& paso : escena_.pasos) {
+        if (paso.tipo != PasoDibujo::Tipo::Marcas)
+            continue;
+        const AnilloDibujo& anillo = escena_.anillos[paso.anillo];
+        for (std::size_t i = 0; i < anillo.cantidad; ++i) {
+            const std::string& rotulo = rotuloDe(escena_, anillo, i);
+            if (!mayor || rotulo.size() > mayor->size())
+                mayor = &rotulo;
+        }
+    }
+    const QFontMetricsF letra(fuenteEnImagen());
+    const double ancho = mayor ? letra.horizontalAdvance(QString::fromStdString(*mayor)) : 0;
+    // Glyphs may reach a pixel or two past their advance and cell.
+    constexpr double DESBORDE = 3;
+    const double lineaEscala = QFontMetricsF(fuenteEscala()).height() * escala;
+    return {punto, punto, std::max(punto, ancho + DESBORDE),
+            std::max(punto, letra.height() + DESBORDE) + lineaEscala};
+}
+
+QString PantallaDibujo::textoEscala() const {
+    const std::optional<EscalaDibujo>& escala = vista_.escala();
+    if (enBlanco_ || escena_.vacia() || !escala)
+        return {};
+    const Lienzo zona = lienzo();
+    const double porPixel = devicePixelRatioF();
+    const double horizontal =
+        denominadorEscala(escala->ancho, zona.ancho / porPixel, logicalDpiX());
+    const double vertical = denominadorEscala(escala->alto, zona.alto / porPixel, logicalDpiY());
+    const QLocale idioma;
+    const auto uno = [&idioma](double denominador) {
+        return QStringLiteral("1:") + idioma.toString(qRound64(denominador));
+    };
+    // The plan is stretched to its box: the two axes may differ, and then both are told.
+    const bool iguales = std::abs(horizontal - vertical) <= 0.01 * std::max(horizontal, vertical);
+    const QString texto = iguales
+                              ? uno(horizontal)
+                              : QStringLiteral("H %1 · V %2").arg(uno(horizontal), uno(vertical));
+    return texto + QStringLiteral("   ×") + idioma.toString(double(vista_.zoom()), 'g', 4);
+}
+
+QFont PantallaDibujo::fuenteEscala() const {
+    QFont fuente(familia_);
+    fuente.setPointSizeF(8);
+    return fuente;
+}
+
+void PantallaDibujo::pintarEscala(QPainter& pintor) const {
+    const QString texto = textoEscala();
+    if (texto.isEmpty())
+        return;
+    pintor.setFont(fuenteEscala());
+    pintor.setPen(QColor(0x40, 0x40, 0x40));
+    const QRect zona = contentsRect().adjusted(4, 0, -4, -2);
+    pintor.drawText(zona, Qt::AlignLeft | Qt::AlignBottom, texto);
 }
 
 QFont PantallaDibujo::fuenteEnImagen() const {
@@ -126,8 +212,10 @@ void PantallaDibujo::paintEvent(QPaintEvent* evento) {
     QFrame::paintEvent(evento);
     QPainter pintor(this);
     pintor.fillRect(contentsRect(), COLOR_FONDO_DIBUJO);
-    if (!enBlanco_)
-        pintor.drawImage(contentsRect().topLeft(), imagen_);
+    if (enBlanco_)
+        return;
+    pintor.drawImage(contentsRect().topLeft(), imagen_);
+    pintarEscala(pintor);
 }
 
 void PantallaDibujo::mousePressEvent(QMouseEvent* evento) {
@@ -135,7 +223,8 @@ void PantallaDibujo::mousePressEvent(QMouseEvent* evento) {
 }
 
 void PantallaDibujo::mouseReleaseEvent(QMouseEvent* evento) {
-    const QPointF pixel = (evento->position() - contentsRect().topLeft()) * devicePixelRatioF();
+    const QPointF pixel = (evento->position() - contentsRect().topLeft()) * devicePixelRatioF() -
+                          QPointF(reserva_.left(), reserva_.top());
     const std::string_view texto =
         vista_.soltarBoton(botonDe(evento->button()), {pixel.x(), pixel.y()}, lienzo());
     if (!texto.empty())

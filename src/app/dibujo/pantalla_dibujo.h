@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <QMarginsF>
 
 #include <optional>
 #include <utility>
@@ -25,7 +26,9 @@ enum class ResultadoDibujo {
 // The plan of the main window: the current parcel, or all parcels, drawn to the frame with their
 // vertex dots and labels. The picture is painted into an image kept between redraws; painting
 // the widget only copies it. A left click magnifies around the clicked point, a right click
-// goes back to the whole view, a double click hides or shows the labels.
+// goes back to the whole view, a double click hides or shows the labels. Room is kept round the
+// plan for the labels even while they are hidden, so the plan stays put; points at one spot show
+// one label, theirs joined. The scale shows in the bottom-left corner.
 class PantallaDibujo : public QFrame {
     Q_OBJECT
 
@@ -41,6 +44,13 @@ public:
     // A red mark at a ground point of a parcel, drawn until another is asked for or the picture
     // is cleared: where a finding of the geometry check lies.
     void marcarLugar(int parcela, QPointF suelo);
+
+    // The part of the picture, in widget pixels, the plan is fitted into: the rest is kept
+    // for the labels, which hang right and below their points, the dots, and the scale.
+    QRectF zonaPlano() const;
+    // What the corner shows: the scale and, while magnified, the zoom ("1:500  ×2,25"); empty
+    // before a scale is set.
+    QString textoEscala() const;
 
     float zoomDibujo() const { return vista_.zoom(); }
     void setZoomDibujo(float zoom) { vista_.setZoom(zoom); }
@@ -65,7 +75,10 @@ private:
     QSize tamanoImagen() const;
     trazalia::Lienzo lienzo() const;
     QFont fuenteEnImagen() const;
+    QFont fuenteEscala() const;
+    QMarginsF reservaEtiquetas() const;
     void pintarMarca();
+    void pintarEscala(QPainter& pintor) const;
 
     const trazalia::ConjuntoParcelas* conjunto_ = nullptr;
     OpcionesDibujo opciones_;
@@ -76,5 +89,6 @@ private:
     trazalia::EscenaDibujo escena_;
     PintorDibujo pintor_;
     QImage imagen_;
+    QMarginsF reserva_; // image pixels kept clear round the plan, as of the last redraw
     std::optional<std::pair<int, QPointF>> marca_;
 };

@@ -14,7 +14,6 @@ using trazalia::PuntoPlano;
 
 namespace {
 
-constexpr int DIAMETRO_PUNTO = 5;
 constexpr double HOLGURA_RECORTE = 8; // wider than half the widest pen
 
 // Beyond this a coordinate is never compared by pixel; its line is cut to the picture anyway.
@@ -95,5 +94,5 @@ void PintorDibujo::marcarAnillo(const EscenaDibujo& escena, const AnilloDibujo& 
     const PuntoPlano* puntos = escena.coordenadas.data() + anillo.primero;
     for (std::size_t i = 0; i < anillo.cantidad; ++i)
         capa_.marcarVertice(QPointF(puntos[i].x, puntos[i].y),
-                            conEtiquetas ? anillo.puntos[i].numero : sinEtiqueta);
+                            conEtiquetas ? trazalia::rotuloDe(escena, anillo, i) : sinEtiqueta);
 }

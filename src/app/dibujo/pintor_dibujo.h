@@ -14,6 +14,7 @@ inline const QColor COLOR_FONDO_DIBUJO(224, 224, 224);
 inline const QColor COLOR_ANILLO(0, 255, 0);
 inline const QColor COLOR_TRAMO_CARGADO(255, 0, 0);
 inline const QColor COLOR_MARCAS(0, 0, 0);
+inline constexpr int DIAMETRO_PUNTO = 5; // widget pixels
 
 // Paints a scene already placed in the image's pixels: the box's background, then its steps
 // in order. Lines are drawn without smoothing, as the plan's pixels are its whole message and

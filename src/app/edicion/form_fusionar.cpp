@@ -4,6 +4,7 @@
 #include "edicion/filtro_numeros.h"
 #include "model/numeros.h"
 #include "ventana/dialogo_fijo.h"
+#include "ventana/enter_pulsa.h"
 #include "ventana/twips.h"
 
 #include <QGridLayout>
@@ -15,15 +16,13 @@ namespace {
 
 const QString EXPLICACION =
     QStringLiteral("Fusionar dos parcelas en una sola separadas por algún elemento como una "
-                   "carretera, etc. La parcela 1 será la que absorva la fusión y la parcela 2 "
-                   "será eliminada.") +
-    QString(23, QLatin1Char(' ')) +
-    QStringLiteral("Durante el proceso se intercambiarán los nº de parcela, de tal forma que la "
+                   "carretera, etc. La parcela 1 será la que absorba la fusión y la parcela 2 "
+                   "será eliminada.\n"
+                   "Durante el proceso se intercambiarán los nº de parcela, de tal forma que la "
                    "parcela fusionada pasará a ser la nº 1 del conjunto y la parcela nº 1 "
                    "anterior pasará a ser el nº de la que tenía anteriormente la parcela a "
-                   "fusionar.") +
-    QString(9, QLatin1Char(' ')) +
-    QStringLiteral("Ambas parcelas fusionadas comparten la misma referencia catastral.");
+                   "fusionar.\n"
+                   "Ambas parcelas fusionadas comparten la misma referencia catastral.");
 
 constexpr int ANCHO_EXPLICACION = 5400; // twips
 
@@ -60,6 +59,7 @@ FormFusionar::FormFusionar(Plataforma plataforma, trazalia::ConjuntoParcelas& co
     rejilla->addWidget(boton, 3, 0, 1, 2, Qt::AlignHCenter);
     connect(boton, &QPushButton::clicked, this, &FormFusionar::fusionar);
     new FiltroNumeros({parcela1_, parcela2_}, boton, this);
+    pulsarConEnter(*this);
     fijarTamanoYCentrar(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "edicion/filtro_numeros.h"
 #include "edicion/interseccion.h"
 #include "ventana/dialogo_fijo.h"
+#include "ventana/enter_pulsa.h"
 #include "ventana/twips.h"
 
 #include <QGridLayout>
@@ -48,6 +49,7 @@ FormInterseccion::FormInterseccion(Plataforma plataforma, trazalia::ConjuntoParc
     rejilla->addWidget(crear, 3, 0, 1, 5, Qt::AlignHCenter);
     connect(crear, &QPushButton::clicked, this, &FormInterseccion::crear);
     new FiltroNumeros(cajas_, crear, this);
+    pulsarConEnter(*this);
     fijarTamanoYCentrar(*this);
 }
 

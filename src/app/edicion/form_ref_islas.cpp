@@ -4,6 +4,7 @@
 #include "model/numeros.h"
 #include "rejilla/rejilla_puntos.h"
 #include "ventana/dialogo_fijo.h"
+#include "ventana/enter_pulsa.h"
 #include "ventana/twips.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@ FormRefIslas::FormRefIslas(Plataforma plataforma, trazalia::ConjuntoParcelas& co
             texto.toStdString();
     });
     listarIsla(1);
+    pulsarConEnter(*this);
     fijarTamanoYCentrar(*this);
 }
 
@@ -56,7 +58,7 @@ void FormRefIslas::crearControles() {
     lista_ = crear(new QComboBox(this), "ComboIslas");
     referencia_ = crear(new QLineEdit(this), "TextRefCatastral");
     referencia_->setToolTip(QStringLiteral(
-        "En caso de referencia catastral los primeros 14 dígitos. En caso de Identificatico "
+        "En caso de referencia catastral los primeros 14 dígitos. En caso de Identificativo "
         "cualquier número y letra incluido guión y punto decimal."));
     titulo_ = crear(new QLabel(QStringLiteral("Listado de puntos Islas"), this), "Label15");
     superficie_ = crear(new QLabel(this), "Label1");

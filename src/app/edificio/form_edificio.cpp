@@ -4,6 +4,7 @@
 #include "edificio/precision_edificio.h"
 #include "ventana/centrar.h"
 #include "ventana/dialogo_fijo.h"
+#include "ventana/enter_pulsa.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -60,6 +61,7 @@ FormEdificio::FormEdificio(Plataforma plataforma, trazalia::ConjuntoParcelas& co
     colocarDisenio();
     cargar(referencia, sistemaReferencia);
     conectarEventos();
+    pulsarConEnter(*this);
 }
 
 void FormEdificio::cargar(const QString& referencia, const QString& sistemaReferencia) {

@@ -1,20 +1,16 @@
 #include "listado/impresion_listado.h"
 
 #include "listado/pintor_listado.h"
+#include "listado/vista_previa.h"
 #include "plataforma/dialogos.h"
 
 #include "io/fallo_escritura.h"
 #include "io/fichero_atomico.h"
 
 #include <QBuffer>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,8 +22,8 @@ using trazalia::ConjuntoParcelas;
 using trazalia::ContenidoListado;
 
 const QString PREGUNTA_CABECERA =
-    QStringLiteral("Introduce un texto para ampliar la cabezera del listado de coordenadas");
-const QString TITULO_CABECERA = QStringLiteral("Texto para cabezera");
+    QStringLiteral("Introduce un texto para ampliar la cabecera del listado de coordenadas");
+const QString TITULO_CABECERA = QStringLiteral("Texto para cabecera");
 
 // All the copies in one PDF, kept in memory until the file can be written whole.
 QString imprimirEnFichero(const QPrinter& impresora, int copias, const ConjuntoParcelas& conjunto,
@@ -77,29 +73,6 @@ QString imprimirEnImpresora(QPrinter& impresora, int copias, const ConjuntoParce
     const QString nombre = impresora.printerName();
     return QStringLiteral("No se ha podido imprimir el listado de coordenadas") +
            (nombre.isEmpty() ? QString() : QStringLiteral(" en la impresora ") + nombre) + u'.';
-}
-
-// The pages as they will print; true when the user asks to print them.
-bool mostrarVistaPrevia(QPrinter& impresora, const std::function<void(QPrinter*)>& pintar,
-                        QWidget* padre) {
-    QDialog dialogo(padre);
-    dialogo.setObjectName(QStringLiteral("VistaPreviaListado"));
-    dialogo.setWindowTitle(QStringLiteral("Vista previa del listado de coordenadas"));
-    auto* paginas = new QPrintPreviewWidget(&impresora, &dialogo);
-    paginas->setObjectName(QStringLiteral("PaginasListado"));
-    QObject::connect(paginas, &QPrintPreviewWidget::paintRequested, &dialogo, pintar);
-    auto* botones = new QDialogButtonBox(&dialogo);
-    botones->addButton(QStringLiteral("Imprimir..."), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("BotonImprimirVista"));
-    botones->addButton(QStringLiteral("Cerrar"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("BotonCerrarVista"));
-    QObject::connect(botones, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-    QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-    auto* disposicion = new QVBoxLayout(&dialogo);
-    disposicion->addWidget(paginas);
-    disposicion->addWidget(botones);
-    dialogo.resize(800, 900);
-    return dialogo.exec() == QDialog::Accepted;
 }
 
 } // namespace

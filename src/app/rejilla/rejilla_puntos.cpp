@@ -49,6 +49,9 @@ RejillaPuntos::RejillaPuntos(QTableView* vista)
     titulos->setSectionResizeMode(QHeaderView::Fixed);
     titulos->setHighlightSections(false);
     titulos->setStretchLastSection(false);
+    titulos->setMinimumSectionSize(1); // the widths are the design's, not the style's least
+    // Titles and widths before anything is listed: the empty grid looks as a full one does.
+    prepararRejilla();
 }
 
 void RejillaPuntos::prepararRejilla() {

@@ -22,7 +22,8 @@ class RejillaPuntos {
 public:
     static constexpr int FILAS_INICIALES = 25;
 
-    // Takes over the view: sets its model (owned by the view) and how it looks and scrolls.
+    // Takes over the view: sets its model (owned by the view), how it looks and scrolls, and
+    // its titles and column widths.
     explicit RejillaPuntos(QTableView* vista);
 
     ModeloRejilla& modelo() { return *modelo_; }

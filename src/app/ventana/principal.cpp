@@ -5,6 +5,7 @@
 #include "programa/almacen_ajustes.h"
 #include "rejilla/rejilla_puntos.h"
 #include "ventana/centrar.h"
+#include "ventana/enter_pulsa.h"
 #include "ventana/fuente_programa.h"
 #include "ventana/textos_principal.h"
 
@@ -49,6 +50,7 @@ Principal::Principal(Plataforma plataforma, AlmacenAjustes& almacen,
     colocarDisenio();
     cargar();
     conectarEventos();
+    pulsarConEnter(*this);
 }
 
 Principal::~Principal() = default;

@@ -141,14 +141,14 @@ void Principal::crearBandaSuperior() {
     auto* referencia = new QLineEdit(this);
     referencia->setObjectName("TextRefCatastral");
     referencia->setToolTip(QString::fromUtf8(
-        "En caso de referencia catastral los primeros 14 dígitos. En caso de Identificatico "
+        "En caso de referencia catastral los primeros 14 dígitos. En caso de Identificativo "
         "cualquier número y letra incluido guión y punto decimal."));
     crearEtiqueta("EtiquetaRefCatastral", QStringLiteral("Ref. catastral /identificativo:"))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     crearEtiqueta("EtiquetaReferencia", QStringLiteral("Sistema de referencia:"))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     crearEtiqueta("Label5", QStringLiteral("Parcelas:"));
-    crearEtiqueta("EtiquetaFichero", QStringLiteral("Tipo fiichero:"))
+    crearEtiqueta("EtiquetaFichero", QStringLiteral("Tipo fichero:"))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     crearEtiqueta("EtiquetaSeparadores", QStringLiteral("Separadores:"))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

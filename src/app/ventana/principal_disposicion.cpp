@@ -9,41 +9,45 @@ namespace {
 
 constexpr int ANCHO_DISENIO = 15045;
 constexpr int ALTO_DISENIO = 10425;
+// The undo and redo buttons at the right end of the row of "Comprobar", 40 twips apart.
+constexpr int ANCHO_HISTORIAL = 400;
+constexpr int HUECO_FIN_SEGUNDA_FILA = 2 * (ANCHO_HISTORIAL + 40);
 constexpr LugarTwips LUGARES[] = {
-    // top band
-    {"Titulo", 1500, 120, 12000, 360},
+    // top band: the mode and decimals on the left; the name, system and import in the middle;
+    // the parcel list and its commands, the project file and the GML on the right
+    {"Titulo", 1500, 120, 12000, 300},
     {"MarcoModo", 360, 1080, 2700, 330},
     {"BotonEdificio", 360, 1500, 2100, 420},
-    {"BotonDeshacer", 2580, 1500, 420, 420},
-    {"BotonRehacer", 3060, 1500, 420, 420},
     {"MarcoDecimales", 240, 2040, 3000, 330},
-    {"MarcoNombre", 4740, 420, 3600, 330},
-    {"EtiquetaRefCatastral", 3000, 855, 2940, 285},
-    {"TextRefCatastral", 6000, 825, 2370, 330},
-    {"Copy", 8400, 810, 360, 360},
-    {"EtiquetaReferencia", 3600, 1245, 2880, 285},
-    {"ComboReferencia", 6540, 1215, 2160, 330},
-    {"EtiquetaFichero", 3600, 1710, 1440, 285},
-    {"ComboFichero", 5100, 1680, 1560, 330},
-    {"EtiquetaSeparadores", 3600, 2220, 1440, 285},
-    {"ComboSeparadores", 5100, 2190, 1560, 330},
-    {"Abrir", 6780, 1680, 1800, 420},
-    {"AbrirIsla", 6780, 2160, 1410, 420},
-    {"EliminarIslas", 8205, 2160, 330, 420},
-    {"VerIslas", 8550, 2160, 330, 420},
-    {"Label5", 8880, 570, 2100, 255},
-    {"ComboParcelas", 8880, 840, 1665, 330},
-    {"EliminarParcela", 8895, 1230, 1650, 360},
-    {"BotonFusionar", 8895, 1620, 1650, 360},
-    {"BotonAgregar", 8895, 2010, 1650, 360},
-    {"Check", 10785, 960, 1500, 300},
-    {"CargarRga", 10585, 1320, 1300, 600},
-    {"BotonGrabarRGA", 10585, 2040, 1300, 600},
-    {"BotonAyuda", 12265, 600, 400, 330},
-    {"BotonSalir", 12745, 600, 1700, 330},
+    {"MarcoNombre", 4340, 420, 3600, 330},
+    {"EtiquetaRefCatastral", 3120, 855, 2540, 285},
+    {"TextRefCatastral", 5720, 825, 2250, 330},
+    {"Copy", 8000, 810, 360, 360},
+    {"EtiquetaReferencia", 3600, 1245, 2480, 285},
+    {"ComboReferencia", 6140, 1215, 2160, 330},
+    {"EtiquetaFichero", 3360, 1650, 1280, 285},
+    {"ComboFichero", 4700, 1620, 1440, 330},
+    {"EtiquetaSeparadores", 3360, 2100, 1280, 285},
+    {"ComboSeparadores", 4700, 2070, 1440, 330},
+    {"Abrir", 6260, 1680, 1800, 420},
+    {"AbrirIsla", 6260, 2160, 1500, 420},
+    {"EliminarIslas", 7775, 2160, 330, 420},
+    {"VerIslas", 8120, 2160, 330, 420},
+    {"Label5", 8525, 570, 1800, 255},
+    {"ComboParcelas", 8525, 840, 1800, 330},
+    {"EliminarParcela", 8525, 1230, 1800, 360},
+    {"BotonFusionar", 8525, 1620, 1800, 360},
+    {"BotonAgregar", 8525, 2010, 1800, 360},
+    {"Check", 10445, 960, 1500, 300},
+    {"CargarRga", 10445, 1320, 1440, 600},
+    {"BotonGrabarRGA", 10445, 2040, 1440, 600},
+    {"BotonAyuda", 12015, 600, 400, 330},
+    {"BotonSalir", 12495, 600, 1950, 330},
     {"Guardar", 12045, 1320, 2400, 600},
     {"GuardarI", 12045, 2040, 2400, 600},
-    {"Comprobar", 12365, 945, 2080, 345},
+    {"Comprobar", 12165, 945, 1400, 345},
+    {"BotonDeshacer", 13605, 945, ANCHO_HISTORIAL, 345},
+    {"BotonRehacer", 14045, 945, ANCHO_HISTORIAL, 345},
     // points
     {"Label15", 300, 2400, 3645, 285},
     {"GridPuntos", 300, 2700, 3645, 6900},
@@ -66,7 +70,7 @@ constexpr LugarTwips LUGARES[] = {
     {"BotonDxf", 3985, 9060, 405, 405},
     {"BotonGuardar", 3985, 9480, 405, 405},
     {"BotonSuperficie", 3985, 9900, 405, 405},
-    {"Label1", 1320, 9660, 2595, 315},
+    {"Label1", 1380, 9660, 2535, 250},
     {"MarcoVista", 300, 9700, 1050, 600},
     {"MarcoRedondeo", 1500, 10020, 2400, 330},
     // drawing
@@ -108,8 +112,11 @@ void Principal::aplicarDisposicion() {
     moverIzquierda("BotonSalir", W - salir.width() - 600);
     moverIzquierda("BotonAyuda", W - salir.width() - t("BotonAyuda").width() - 680);
     const int anchoGuardar = t("Guardar").width();
-    for (const char* nombre : {"Guardar", "GuardarI", "Comprobar"})
+    for (const char* nombre : {"Guardar", "GuardarI"})
         moverIzquierda(nombre, W - t(nombre).width() - 600);
+    moverIzquierda("Comprobar", W - t("Comprobar").width() - 600 - HUECO_FIN_SEGUNDA_FILA);
+    moverIzquierda("BotonDeshacer", W - 600 - HUECO_FIN_SEGUNDA_FILA + 40);
+    moverIzquierda("BotonRehacer", W - 600 - ANCHO_HISTORIAL);
     for (const char* nombre : {"BotonGrabarRGA", "CargarRga"})
         moverIzquierda(nombre, W - t(nombre).width() - anchoGuardar - 760);
 
@@ -120,7 +127,7 @@ void Principal::aplicarDisposicion() {
     const int altoRejilla = H - rejilla.top() - 1340;
     colocar(c_.rejilla, rejilla.left(), rejilla.top(), rejilla.width(), altoRejilla);
     const int pieRejilla = rejilla.top() + altoRejilla;
-    moverArriba("Label1", pieRejilla + 100);
+    moverArriba("Label1", pieRejilla + 80);
     moverArriba("MarcoVista", pieRejilla + 60);
     moverArriba("MarcoRedondeo", pieRejilla + 340);
     moverIzquierda("Titulo", (W - t("Titulo").width()) / 2);

@@ -80,7 +80,7 @@ void Principal::eliminarIslas() {
         return;
     }
     const Respuesta respuesta = plataforma_.dialogos.mensaje(
-        QStringLiteral("Confirmar la eliminación de las islas de la parcela actual  ¿Esta seguro?"),
+        QStringLiteral("Confirmar la eliminación de las islas de la parcela actual  ¿Está seguro?"),
         QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
     if (respuesta != Respuesta::Aceptar)
         return;

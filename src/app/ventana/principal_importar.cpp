@@ -55,7 +55,7 @@ void Principal::importarDibujo() {
             return;
     } else if (conjunto_.numParcelas() >= 1 && conjunto_.actual().puntos.size() >= 3) {
         const Respuesta respuesta = plataforma_.dialogos.mensaje(
-            QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Esta seguro?"),
+            QStringLiteral("Si abre un nuevo dibujo se eliminará el existente.  ¿Está seguro?"),
             QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
         if (respuesta != Respuesta::Aceptar)
             return;

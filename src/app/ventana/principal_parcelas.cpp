@@ -70,7 +70,7 @@ void Principal::eliminarParcela() {
     if (conjunto_.numParcelas() <= 1)
         return;
     const Respuesta respuesta = plataforma_.dialogos.mensaje(
-        QStringLiteral("Confirmar la eliminación de esta parcela  ¿Esta seguro?"),
+        QStringLiteral("Confirmar la eliminación de esta parcela  ¿Está seguro?"),
         QStringLiteral("¡Aviso de Trazalia!"), Icono::Aviso, Botones::AceptarCancelar);
     if (respuesta != Respuesta::Aceptar || !conjunto_.eliminarParcela())
         return;

@@ -75,6 +75,11 @@ std::optional<EscalaDibujo> calcularEscala(double dx, double dy, double margen, 
     return escala;
 }
 
+double denominadorEscala(double metros, double pixeles, double pixelesPorPulgada) {
+    constexpr double METROS_PULGADA = 0.0254;
+    return metros / (pixeles / pixelesPorPulgada * METROS_PULGADA);
+}
+
 PuntoPlano centroZoom(const EscalaDibujo& escala, double razon) {
     return {escala.ancho / (razon * 2), escala.alto / (razon * 2)};
 }

@@ -48,6 +48,10 @@ double margenDibujo(double superficie, bool todasLasParcelas);
 std::optional<EscalaDibujo> calcularEscala(double dx, double dy, double margen, double razon,
                                            double zoom);
 
+// The scale's denominator along one axis: the ground metres a frame spans over the screen
+// metres it takes, pixeles at pixelesPorPulgada (the screen's nominal resolution).
+double denominadorEscala(double metros, double pixeles, double pixelesPorPulgada);
+
 // The point a zoom click is measured from.
 PuntoPlano centroZoom(const EscalaDibujo& escala, double razon);
 

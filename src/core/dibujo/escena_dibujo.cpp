@@ -3,7 +3,10 @@
 #include "model/numeros.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace trazalia {
 
@@ -148,7 +151,109 @@ void componerTodas(const ConjuntoParcelas& conjunto, EscenaDibujo& escena) {
     }
 }
 
+// The label of a coordinate of a marked ring, from the document.
+const std::string& etiquetaDe(const EscenaDibujo& escena, std::size_t coordenada) {
+    const auto anillo =
+        std::ranges::upper_bound(escena.anillos, coordenada, {}, &AnilloDibujo::primero) - 1;
+    return anillo->puntos[coordenada - anillo->primero].numero;
+}
+
+constexpr std::uint32_t NINGUNO = std::numeric_limits<std::uint32_t>::max();
+
+// Ground coordinates are compared exactly: points typed or read at one spot are equal.
+bool mismoLugar(PuntoPlano a, PuntoPlano b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+std::uint64_t bitsDe(double valor) {
+    return std::bit_cast<std::uint64_t>(valor == 0 ? 0.0 : valor); // -0 is the same spot as 0
+}
+
+std::uint64_t mezclaLugar(PuntoPlano punto) {
+    std::uint64_t h = bitsDe(punto.x) * 0x9E3779B97F4A7C15ULL ^ bitsDe(punto.y);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    return h ^ (h >> 29);
+}
+
+// The points at the spot of the first one, in the order they are marked.
+std::string unirEtiquetas(const EscenaDibujo& escena, std::uint32_t primero) {
+    std::vector<const std::string*> vistas;
+    std::string unido;
+    for (std::uint32_t k = primero; k != NINGUNO; k = escena.siguientes[k]) {
+        const std::string& etiqueta = etiquetaDe(escena, k);
+        if (etiqueta.empty() ||
+            std::ranges::any_of(vistas, [&](const std::string* v) { return *v == etiqueta; }))
+            continue;
+        vistas.push_back(&etiqueta);
+        if (!unido.empty())
+            unido += SEPARADOR_ROTULOS;
+        unido += etiqueta;
+    }
+    return unido;
+}
+
+// Chains every marked coordinate to the next one marked at its spot; returns the first of each
+// spot that has more than one, in the order they are marked. A hash table rather than a sort:
+// a full document marks more than a million points.
+std::vector<std::uint32_t> encadenarLugares(EscenaDibujo& escena) {
+    const auto& c = escena.coordenadas;
+    std::size_t marcadas = 0;
+    for (const PasoDibujo& paso : escena.pasos)
+        if (paso.tipo == PasoDibujo::Tipo::Marcas)
+            marcadas += escena.anillos[paso.anillo].cantidad;
+    const std::size_t capacidad = std::bit_ceil(std::max<std::size_t>(2 * marcadas, 16));
+    escena.lugares.assign(capacidad, NINGUNO);
+    escena.siguientes.assign(c.size(), NINGUNO);
+    std::vector<std::uint32_t>& ultimos = escena.ultimos;
+    ultimos.assign(c.size(), NINGUNO);
+    std::vector<std::uint32_t> repetidos;
+    for (const PasoDibujo& paso : escena.pasos) {
+        if (paso.tipo != PasoDibujo::Tipo::Marcas)
+            continue;
+        const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+        for (std::size_t i = 0; i < anillo.cantidad; ++i) {
+            const auto k = static_cast<std::uint32_t>(anillo.primero + i);
+            std::size_t h = mezclaLugar(c[k]) & (capacidad - 1);
+            while (escena.lugares[h] != NINGUNO && !mismoLugar(c[escena.lugares[h]], c[k]))
+                h = (h + 1) & (capacidad - 1);
+            const std::uint32_t primero = escena.lugares[h];
+            if (primero == NINGUNO) {
+                escena.lugares[h] = k;
+                ultimos[k] = k;
+                continue;
+            }
+            if (escena.siguientes[primero] == NINGUNO)
+                repetidos.push_back(primero);
+            escena.siguientes[ultimos[primero]] = k;
+            ultimos[primero] = k;
+        }
+    }
+    return repetidos;
+}
+
 } // namespace
+
+const std::string& rotuloDe(const EscenaDibujo& escena, const AnilloDibujo& anillo, std::size_t i) {
+    static const std::string ninguno;
+    const std::int32_t rotulo = escena.rotulos[anillo.primero + i];
+    if (rotulo == ROTULO_PROPIO)
+        return anillo.puntos[i].numero;
+    if (rotulo == SIN_ROTULO)
+        return ninguno;
+    return escena.rotulosUnidos[static_cast<std::size_t>(rotulo)];
+}
+
+void unirRotulos(EscenaDibujo& escena) {
+    std::ranges::fill(escena.rotulos, ROTULO_PROPIO);
+    escena.rotulosUnidos.clear();
+    for (const std::uint32_t primero : encadenarLugares(escena)) {
+        for (std::uint32_t k = escena.siguientes[primero]; k != NINGUNO; k = escena.siguientes[k])
+            escena.rotulos[k] = SIN_ROTULO;
+        escena.rotulos[primero] = static_cast<std::int32_t>(escena.rotulosUnidos.size());
+        escena.rotulosUnidos.push_back(unirEtiquetas(escena, primero));
+    }
+}
 
 void EscenaDibujo::vaciar() {
     coordenadas.clear();
@@ -165,6 +270,8 @@ void componerEscena(const ConjuntoParcelas& conjunto, bool todasLasParcelas, Esc
     } else {
         componerActual(conjunto, escena);
     }
+    escena.rotulos.assign(escena.coordenadas.size(), ROTULO_PROPIO);
+    escena.rotulosUnidos.clear();
 }
 
 double superficieAnillo(const PuntoPlano* puntos, std::size_t cantidad) {

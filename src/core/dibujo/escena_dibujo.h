@@ -4,6 +4,9 @@
 #include "model/conjunto_parcelas.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace trazalia {
@@ -39,12 +42,26 @@ struct PasoDibujo {
     bool operator==(const PasoDibujo&) const = default;
 };
 
+// What a point's mark shows beside its dot. Points at one spot show one label, their labels
+// joined, carried by the first of them that is drawn.
+inline constexpr std::int32_t ROTULO_PROPIO = -1; // the point's own label
+inline constexpr std::int32_t SIN_ROTULO = -2;    // another point at the spot carries it
+// Any other value indexes EscenaDibujo::rotulosUnidos.
+inline constexpr std::string_view SEPARADOR_ROTULOS = "\u00B7"; // a middle dot: "6·10"
+
 // Everything a redraw paints, read from the document once. Kept between redraws so its lists
 // keep their room and a redraw allocates nothing once they have grown.
 struct EscenaDibujo {
     std::vector<PuntoPlano> coordenadas; // ground coordinates, then pixels once placed
     std::vector<AnilloDibujo> anillos;
     std::vector<PasoDibujo> pasos;
+    std::vector<std::int32_t> rotulos; // one a coordinate; see ROTULO_PROPIO
+    std::vector<std::string> rotulosUnidos;
+    // Scratch for finding points at one spot: an open-addressing table of the first marked
+    // coordinate at each spot, and for each coordinate the next one at its spot.
+    std::vector<std::uint32_t> lugares;
+    std::vector<std::uint32_t> siguientes;
+    std::vector<std::uint32_t> ultimos;
     Extension extension;   // of outer rings and recintos
     double superficie = 0; // the area the margin is chosen by
 
@@ -52,11 +69,19 @@ struct EscenaDibujo {
     bool vacia() const { return pasos.empty(); }
 };
 
+// The label a marked point shows: its own, a joined one, or none (empty).
+const std::string& rotuloDe(const EscenaDibujo& escena, const AnilloDibujo& anillo, std::size_t i);
+
 // Reads what the picture shows: the current parcel (with at least 2 points), or every parcel
 // when todasLasParcelas. The appended stretch of a merge-load (modoMezcla) is marked in red.
 // An island whose range does not lie within its parcel's island points is left out. The set
-// must hold at most MAX_PARCELAS parcels; the caller refuses larger ones.
+// must hold at most MAX_PARCELAS parcels; the caller refuses larger ones. Every point shows its
+// own label.
 void componerEscena(const ConjuntoParcelas& conjunto, bool todasLasParcelas, EscenaDibujo& escena);
+
+// Marked points at the same ground coordinates show one label, theirs joined, carried by the
+// first marked. Only worth its cost when the labels are shown.
+void unirRotulos(EscenaDibujo& escena);
 
 // Absolute area of a ring by the trapezoid sum, closing term last.
 double superficieAnillo(const PuntoPlano* puntos, std::size_t cantidad);
