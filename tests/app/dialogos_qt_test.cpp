@@ -18,6 +18,7 @@ struct CajaVista {
     QString texto;
     QMessageBox::Icon icono = QMessageBox::NoIcon;
     QMessageBox::StandardButtons botones;
+    QStringList rotulos; // the buttons' captions, Sí/No/Cancel order
 };
 
 // Waits for the modal box, notes what it shows and presses boton (Escape when NoButton).
@@ -26,7 +27,10 @@ void responderCaja(CajaVista& vista, QMessageBox::StandardButton boton) {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!caja)
             return responderCaja(vista, boton);
-        vista = {caja->windowTitle(), caja->text(), caja->icon(), caja->standardButtons()};
+        vista = {caja->windowTitle(), caja->text(), caja->icon(), caja->standardButtons(), {}};
+        for (auto estandar : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            if (caja->button(estandar))
+                vista.rotulos << caja->button(estandar)->text();
         if (boton == QMessageBox::NoButton)
             QTest::keyClick(caja, Qt::Key_Escape);
         else
@@ -62,7 +66,44 @@ private slots:
     void mensaje_muestraYResponde_data();
     void mensaje_muestraYResponde();
     void elegir_muestraLaListaYDaLaPosicion();
+    void preguntasConSusRotulos_data();
+    void preguntasConSusRotulos();
 };
+
+// The questions whose answers are not a plain yes or no name what each button does.
+void DialogosQtTest::preguntasConSusRotulos_data() {
+    QTest::addColumn<Botones>("botones");
+    QTest::addColumn<QStringList>("rotulos");
+    QTest::addColumn<int>("pulsado");
+    QTest::addColumn<Respuesta>("respuesta");
+    const QStringList guardar{"Guardar", "No guardar", "Cancelar"};
+    const QStringList recuperar{"Recuperar", "Descartar", "Más tarde"};
+    using B = QMessageBox;
+    QTest::newRow("guardar") << Botones::GuardarNoGuardarCancelar << guardar << int(B::Yes)
+                             << Respuesta::Si;
+    QTest::newRow("no guardar") << Botones::GuardarNoGuardarCancelar << guardar << int(B::No)
+                                << Respuesta::No;
+    QTest::newRow("cancelar con Escape")
+        << Botones::GuardarNoGuardarCancelar << guardar << int(B::NoButton) << Respuesta::Cancelar;
+    QTest::newRow("recuperar") << Botones::RecuperarDescartarMasTarde << recuperar << int(B::Yes)
+                               << Respuesta::Si;
+    QTest::newRow("más tarde") << Botones::RecuperarDescartarMasTarde << recuperar << int(B::Cancel)
+                               << Respuesta::Cancelar;
+}
+
+void DialogosQtTest::preguntasConSusRotulos() {
+    QFETCH(Botones, botones);
+    QFETCH(QStringList, rotulos);
+    QFETCH(int, pulsado);
+    QFETCH(Respuesta, respuesta);
+    DialogosQt qt;
+    CajaVista vista;
+    responderCaja(vista, QMessageBox::StandardButton(pulsado));
+    const Respuesta dada =
+        qt.mensaje(QStringLiteral("¿Guardar los cambios en finca.Rga?"), {}, Icono::Aviso, botones);
+    QCOMPARE(vista.rotulos, rotulos);
+    QCOMPARE(dada, respuesta);
+}
 
 void DialogosQtTest::mensaje_muestraYResponde_data() {
     using B = QMessageBox;
