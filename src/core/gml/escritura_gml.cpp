@@ -29,9 +29,9 @@ Resultado escribirGml(const std::filesystem::path& rutaFichero, std::string_view
     std::filesystem::path ruta = rutaFichero;
     ruta += ".Gml";
     if (escribirFicheroAtomico(ruta, texto)) {
-        return {true, {{std::string(mensajeExito)}}};
+        return {true, {avisoDe(std::string(mensajeExito))}};
     }
-    return {false, {{"Error. " + causaFallo(ruta)}}};
+    return {false, {avisoDe("Error. " + causaFallo(ruta))}};
 }
 
 } // namespace trazalia

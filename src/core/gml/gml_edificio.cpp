@@ -292,13 +292,13 @@ Resultado generarGmlEdificio(const ConjuntoParcelas& conjunto, const std::string
     if (!ausentes.empty()) {
         Resultado resultado;
         for (std::string& mensaje : ausentes) {
-            resultado.avisos.push_back({std::move(mensaje)});
+            resultado.avisos.push_back(avisoDe(std::move(mensaje)));
         }
         return resultado;
     }
     const DocumentoGml documento = gmlEdificio(conjunto, sistemaMostrado, opciones, plantillas);
     if (!documento.rechazo.empty()) {
-        return {false, {{documento.rechazo}}};
+        return {false, {avisoDe(documento.rechazo)}};
     }
     return escribirGml(rutaFichero, documento.texto, MENSAJE_GML_EDIFICIO_CREADO);
 }

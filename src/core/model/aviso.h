@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace trazalia {
 
@@ -17,5 +18,10 @@ struct Aviso {
 
     bool operator==(const Aviso&) const = default;
 };
+
+// A message under the program's own title.
+inline Aviso avisoDe(std::string texto, Aviso::Tipo tipo = Aviso::Tipo::Normal) {
+    return {std::move(texto), {}, tipo};
+}
 
 } // namespace trazalia

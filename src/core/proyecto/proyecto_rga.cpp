@@ -39,7 +39,7 @@ Resultado guardarProyecto(const std::filesystem::path& ruta, const ConjuntoParce
         return fallo("No se ha grabado el fichero RGA: " + proyecto.problema);
     if (!escribirFicheroAtomico(ruta, proyecto.bytes))
         return fallo("No se ha grabado el fichero RGA. " + causaFalloEscritura(ruta));
-    return {true, {{MENSAJE_RGA_GUARDADO}}};
+    return {true, {avisoDe(MENSAJE_RGA_GUARDADO)}};
 }
 
 ResultadoCarga cargarProyecto(const std::filesystem::path& ruta) {

@@ -149,18 +149,18 @@ FicheroPuntos ficheroPuntos(const Parcela& parcela, std::string_view mostrado) {
 
 Resultado escribirFicheroPuntos(const std::filesystem::path& ruta, const FicheroPuntos& fichero) {
     if (!fichero.rechazo.empty())
-        return {false, {{fichero.rechazo}}};
+        return {false, {avisoDe(fichero.rechazo)}};
     if (fichero.texto.empty())
         return {};
     if (escribirFicheroAtomico(ruta, utf8AAnsi(fichero.texto)))
         return {true,
-                {{fichero.formato == FORMATO_PUNTOS_COMAS ? MENSAJE_PUNTOS_COMAS
-                                                          : MENSAJE_PUNTOS_BLANCOS}}};
+                {avisoDe(fichero.formato == FORMATO_PUNTOS_COMAS ? MENSAJE_PUNTOS_COMAS
+                                                                 : MENSAJE_PUNTOS_BLANCOS)}};
     std::string mensaje = "Error. " + causaFalloEscritura(ruta);
     std::error_code error;
     if (std::filesystem::is_regular_file(ruta, error))
         mensaje += ". El fichero de puntos que ya existía no se ha modificado";
-    return {false, {{mensaje}}};
+    return {false, {avisoDe(mensaje)}};
 }
 
 } // namespace trazalia
