@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -67,11 +68,15 @@ bool CopiaRecuperacion::escribir(const trazalia::ConjuntoParcelas& conjunto) {
     if (!proyecto.problema.empty())
         return false;
     prepararCarpeta();
-    return trazalia::escribirFicheroAtomico(rutaLocal(ruta_), proyecto.bytes);
+    const bool escrita = trazalia::escribirFicheroAtomico(rutaLocal(ruta_), proyecto.bytes);
+    existe_ = existe_ || escrita;
+    return escrita;
 }
 
+// The window asks after every command; only a file this process made is looked for.
 void CopiaRecuperacion::borrar() {
-    QFile::remove(ruta_);
+    if (std::exchange(existe_, false))
+        QFile::remove(ruta_);
 }
 
 std::vector<CopiaEncontrada> CopiaRecuperacion::pendientes() const {
@@ -104,6 +109,7 @@ bool CopiaRecuperacion::descartar(const QString& ruta) {
 bool CopiaRecuperacion::adoptar(const QString& recuperada) {
     std::error_code error;
     std::filesystem::rename(rutaLocal(recuperada), rutaLocal(ruta_), error);
+    existe_ = existe_ || !error;
     return !error;
 }
 

@@ -63,4 +63,5 @@ private:
 
     QString carpeta_;
     QString ruta_;
+    bool existe_ = false; // this process has written or adopted its file
 };
