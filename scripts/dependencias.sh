@@ -8,7 +8,7 @@ paquetes=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-core
-    libgeos-dev libxml2-dev
+    libgeos-dev libxml2-dev libfast-float-dev
     libxml2-utils gdal-bin python3-ezdxf python3-openpyxl poppler-utils
     shared-mime-info
     clang libclang-rt-dev

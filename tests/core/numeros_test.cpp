@@ -6,9 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace trazalia {
 namespace {
@@ -100,6 +104,47 @@ TEST(ValorNumerico, DaElMismoDobleQueFromChars) {
         const double esperado = leerConFromChars(texto);
         esperarIdenticos(valorNumerico(texto), std::isfinite(esperado) ? esperado : 0, texto);
     }
+}
+
+// The plain-number route and the digit walk must read every text alike: random texts built
+// from the characters numbers are written with, and every field of every fixture file.
+void esperarMismaLectura(std::string_view texto) {
+    esperarIdenticos(valorNumerico(texto), valorNumericoPorCifras(texto), std::string(texto));
+}
+
+TEST(ValorNumerico, LasDosViasLeenIgualTextosAlAzar) {
+    constexpr std::string_view SIGNOS = "0123456789012345678901234567890123456789..eEdD+- ,\t\nx";
+    std::mt19937_64 azar(1303);
+    std::uniform_int_distribution<std::size_t> signo(0, SIGNOS.size() - 1);
+    std::uniform_int_distribution<int> largo(0, 30);
+    for (int i = 0; i < 300000; ++i) {
+        std::string texto;
+        for (int n = largo(azar); n > 0; --n) {
+            texto += SIGNOS[signo(azar)];
+        }
+        esperarMismaLectura(texto);
+    }
+}
+
+TEST(ValorNumerico, LasDosViasLeenIgualCadaCampoDeLasFixtures) {
+    int campos = 0;
+    for (const auto& entrada :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(TRAZALIA_FIXTURES))) {
+        if (!entrada.is_regular_file()) {
+            continue;
+        }
+        std::ifstream fichero(entrada.path(), std::ios::binary);
+        const std::string contenido{std::istreambuf_iterator<char>(fichero), {}};
+        std::size_t inicio = 0;
+        while (inicio < contenido.size()) {
+            std::size_t fin = contenido.find_first_of(" \t\r\n,;\"<>", inicio);
+            fin = fin == std::string::npos ? contenido.size() : fin;
+            esperarMismaLectura(std::string_view(contenido).substr(inicio, fin - inicio));
+            inicio = fin + 1;
+            ++campos;
+        }
+    }
+    EXPECT_GT(campos, 100000); // the fixtures were found and walked
 }
 
 // Exact decimal text, "D.DDD...eX", of the point halfway between the subnormals k and k + 1

@@ -1,5 +1,7 @@
 #include "model/numeros.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -171,7 +173,7 @@ double valorPorTexto(const Decimal& d, long long exponenteEscrito) {
 
 } // namespace
 
-double valorNumerico(std::string_view texto) {
+double valorNumericoPorCifras(std::string_view texto) {
     Lector lector(texto);
     const bool negativo = tomarSigno(lector);
     const char* const cifras = lector.posicion();
@@ -191,6 +193,24 @@ double valorNumerico(std::string_view texto) {
         return 0; // no "-0"
     }
     return negativo ? -valor : valor;
+}
+
+// Nearly every text read is a plain number, "-412345.678901234" or "1.5e-3", with nothing
+// before or after it: fast_float reads those whole, correctly rounded, at twice the speed of
+// the standard from_chars, and the digit walk takes everything else (blanks, '+', D
+// exponents, a trailing comma, a number out of range).
+double valorNumerico(std::string_view texto) {
+    const char* inicio = texto.data();
+    const char* fin = inicio + texto.size();
+    const char* cifra = inicio != fin && *inicio == '-' ? inicio + 1 : inicio;
+    if (cifra != fin && (*cifra == '.' || (*cifra >= '0' && *cifra <= '9'))) {
+        double valor = 0;
+        const auto [leido, error] = fast_float::from_chars(inicio, fin, valor);
+        if (error == std::errc{} && leido == fin && std::isfinite(valor)) {
+            return valor == 0 ? 0.0 : valor;
+        }
+    }
+    return valorNumericoPorCifras(texto);
 }
 
 namespace {

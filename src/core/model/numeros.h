@@ -10,6 +10,9 @@ namespace trazalia {
 // optional exponent (E or D). ',' ends the number. No number, or one beyond the range of a
 // double, gives 0. Does not allocate.
 double valorNumerico(std::string_view texto);
+// The same reading done by walking the digits, for any text. valorNumerico gives the same result
+// faster on plain numbers; this form is the reference it is checked against.
+double valorNumericoPorCifras(std::string_view texto);
 
 // Shortest decimal text of a value with at most 15 significant digits: '.' as decimal point,
 // a leading blank when not negative, no 0 before the point (" .5", "-2.5", " 1E+15").
