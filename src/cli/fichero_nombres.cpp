@@ -32,7 +32,7 @@ std::optional<std::vector<LineaNombre>> leerFicheroNombres(const std::string& ru
             informe.fallar(CodigoSalida::EntradaAusente, ruta + ": " + aviso.texto);
         return std::nullopt;
     }
-    const std::string texto = trazalia::textoDeFichero(*contenido);
+    const std::string texto = trazalia::textoDeFichero(contenido->bytes());
     std::vector<LineaNombre> lineas;
     std::string_view resto = texto;
     for (int numero = 1; !resto.empty(); ++numero) {

@@ -265,9 +265,9 @@ bool mismaCapa(std::string_view a, std::string_view b) {
 }
 
 ResumenAnillos recorrerAnillosDxf(std::string_view texto, std::string_view capa,
-                                  ReceptorAnillosDxf& receptor) {
+                                  ReceptorAnillosDxf& receptor, const FicheroMapeado* fichero) {
     Buscador buscador(capa, receptor);
-    recorrerEntidadesDxf(texto, buscador);
+    recorrerEntidadesDxf(texto, buscador, fichero);
     return buscador.terminar();
 }
 

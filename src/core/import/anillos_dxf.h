@@ -18,6 +18,8 @@ struct AnilloDxf {
     int ladosDeArcos = 0;
 };
 
+class FicheroMapeado;
+
 class ReceptorAnillosDxf {
 public:
     virtual ~ReceptorAnillosDxf() = default;
@@ -75,6 +77,7 @@ bool mismaCapa(std::string_view a, std::string_view b);
 //   handed over: its vertex is kept as fueraDeRango;
 // - texts, points, dimensions and other entities are counted as descartados.
 ResumenAnillos recorrerAnillosDxf(std::string_view texto, std::string_view capa,
-                                  ReceptorAnillosDxf& receptor);
+                                  ReceptorAnillosDxf& receptor,
+                                  const FicheroMapeado* fichero = nullptr);
 
 } // namespace trazalia

@@ -56,8 +56,8 @@ void reflejar(EntidadDxf& entidad) {
 
 class Analizador {
 public:
-    Analizador(std::string_view texto, ReceptorEntidades& receptor)
-        : grupos_(texto)
+    Analizador(std::string_view texto, ReceptorEntidades& receptor, const FicheroMapeado* fichero)
+        : grupos_(texto, fichero)
         , receptor_(receptor) {
         avanzar();
     }
@@ -325,8 +325,9 @@ std::string claveBloque(std::string_view nombre) {
     return clave;
 }
 
-void recorrerEntidadesDxf(std::string_view texto, ReceptorEntidades& receptor) {
-    Analizador(texto, receptor).recorrer();
+void recorrerEntidadesDxf(std::string_view texto, ReceptorEntidades& receptor,
+                          const FicheroMapeado* fichero) {
+    Analizador(texto, receptor, fichero).recorrer();
 }
 
 } // namespace trazalia

@@ -8,6 +8,8 @@
 
 namespace trazalia {
 
+class FicheroMapeado;
+
 // Angles in DXF are in degrees.
 inline double radianes(double grados) {
     return grados * std::numbers::pi / 180;
@@ -73,6 +75,8 @@ public:
 // section is handed over as it is read. POLYLINE gathers its VERTEX entities (3D meshes and
 // polyface meshes give no outline); HATCH gives one outline per boundary path; LINE and ARC
 // give an open outline. A drawing cut short gives what stands before the cut.
-void recorrerEntidadesDxf(std::string_view texto, ReceptorEntidades& receptor);
+// When the text is a mapped file's, fichero lets the walk hand back what it has read.
+void recorrerEntidadesDxf(std::string_view texto, ReceptorEntidades& receptor,
+                          const FicheroMapeado* fichero = nullptr);
 
 } // namespace trazalia

@@ -33,17 +33,17 @@ bool comprobarFicheroEntrada(const std::filesystem::path& ruta, std::vector<Avis
     return true;
 }
 
-std::optional<std::string> leerFicheroEntrada(const std::filesystem::path& ruta,
-                                              std::vector<Aviso>& avisos) {
+std::optional<FicheroMapeado> leerFicheroEntrada(const std::filesystem::path& ruta,
+                                                 std::vector<Aviso>& avisos) {
     std::error_code error;
     if (!std::filesystem::exists(ruta, error) && !error) {
         avisos.push_back(avisoDeFichero(AVISO_FICHERO_NO_EXISTE));
         return std::nullopt;
     }
     // A folder opens as an empty stream on this platform: it must not read as an empty file.
-    std::optional<std::string> contenido;
+    std::optional<FicheroMapeado> contenido;
     if (!std::filesystem::is_directory(ruta, error) && !error)
-        contenido = leerFichero(ruta);
+        contenido = FicheroMapeado::abrir(ruta);
     if (!contenido)
         avisos.push_back(avisoIlegible(ruta));
     return contenido;

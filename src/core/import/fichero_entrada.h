@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/fichero_mapeado.h"
 #include "model/aviso.h"
 
 #include <filesystem>
@@ -9,11 +10,11 @@
 
 namespace trazalia {
 
-// The whole content of a file a reader is about to read, bytes as they are. When the file is
-// missing or cannot be read (a folder, no permission), returns nothing and adds the message
-// the user is to see, with an error icon.
-std::optional<std::string> leerFicheroEntrada(const std::filesystem::path& ruta,
-                                              std::vector<Aviso>& avisos);
+// The file a reader is about to read, its bytes as they are. When the file is missing or cannot
+// be read (a folder, no permission), returns nothing and adds the message the user is to see,
+// with an error icon.
+std::optional<FicheroMapeado> leerFicheroEntrada(const std::filesystem::path& ruta,
+                                                 std::vector<Aviso>& avisos);
 
 // The same checks, for a reader that reads the file itself: false, with the message added,
 // when the file is missing, a folder or cannot be opened.

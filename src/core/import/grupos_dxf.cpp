@@ -1,4 +1,5 @@
 #include "import/grupos_dxf.h"
+#include "io/fichero_mapeado.h"
 #include "model/texto_recortado.h"
 
 #include <charconv>
@@ -75,7 +76,16 @@ std::optional<std::string_view> LectorGruposDxf::linea() {
     return resultado;
 }
 
+void LectorGruposDxf::soltarLeido() {
+    constexpr std::size_t CADA = 8 << 20;
+    if (fichero_ != nullptr && posicion_ >= proximaSuelta_) {
+        fichero_->soltarHasta(texto_.data() + posicion_);
+        proximaSuelta_ = posicion_ + CADA;
+    }
+}
+
 std::optional<GrupoDxf> LectorGruposDxf::siguiente() {
+    soltarLeido();
     const std::optional<std::string_view> lineaCodigo = linea();
     if (!lineaCodigo)
         return std::nullopt;

@@ -6,6 +6,8 @@
 
 namespace trazalia {
 
+class FicheroMapeado;
+
 // A DXF text file is a list of groups: a line with a group code, then a line with its value.
 struct GrupoDxf {
     int codigo = 0;
@@ -15,18 +17,24 @@ struct GrupoDxf {
 // Reads the groups of a DXF text one by one. Lines end in LF, CR LF or a lone CR. A code line
 // that is not a whole number, or a code without its value line, ends the reading there, as
 // does the end of the text: a drawing cut short gives what stands before the cut.
+// When the text is the bytes of a mapped file, what has been read is handed back to the system
+// every few megabytes as the reading goes on.
 class LectorGruposDxf {
 public:
-    explicit LectorGruposDxf(std::string_view texto)
-        : texto_(texto) {}
+    explicit LectorGruposDxf(std::string_view texto, const FicheroMapeado* fichero = nullptr)
+        : texto_(texto)
+        , fichero_(fichero) {}
 
     std::optional<GrupoDxf> siguiente();
 
 private:
     std::optional<std::string_view> linea();
+    void soltarLeido();
 
     std::string_view texto_;
+    const FicheroMapeado* fichero_;
     std::size_t posicion_ = 0;
+    std::size_t proximaSuelta_ = 0;
 };
 
 // A group's whole-number value (flags, types), read as valorNumerico reads it; 0 when it is

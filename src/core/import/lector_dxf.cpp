@@ -27,7 +27,7 @@ bool anadirIsla(const std::vector<Coordenada>& anillo, Parcela& parcela) {
 }
 
 ResultadoLecturaDxf leerAnillos(std::string_view contenido, std::string_view capa,
-                                DestinoAnillos& destino) {
+                                DestinoAnillos& destino, const FicheroMapeado* fichero) {
     ResultadoLecturaDxf resultado;
     TextoDxf texto;
     prepararTextoDxf(contenido, texto);
@@ -35,7 +35,7 @@ ResultadoLecturaDxf leerAnillos(std::string_view contenido, std::string_view cap
         resultado.avisos.push_back({AVISO_DXF_BINARIO, "", Aviso::Tipo::Error});
         return resultado;
     }
-    const ResumenAnillos resumen = recorrerAnillosDxf(texto.texto, capa, destino);
+    const ResumenAnillos resumen = recorrerAnillosDxf(texto.texto, capa, destino, fichero);
     const std::vector<Aviso> informes = avisosDeLectura(resumen, capa, destino.arcos());
     if (resumen.fueraDeRango || resumen.anillos == 0) {
         destino.deshacer();
@@ -62,19 +62,19 @@ ResultadoLecturaDxf leerAnillos(std::string_view contenido, std::string_view cap
 ResultadoParcelasDxf leerDxfParcelas(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
                                      bool modoAgregar, std::string_view capa) {
     ResultadoParcelasDxf resultado;
-    const std::optional<std::string> contenido = leerFicheroEntrada(ruta, resultado.avisos);
-    if (!contenido)
+    const std::optional<FicheroMapeado> fichero = leerFicheroEntrada(ruta, resultado.avisos);
+    if (!fichero)
         return resultado;
-    return leerDxfParcelasDeContenido(conjunto, *contenido, modoAgregar, capa);
+    return leerDxfParcelasDeContenido(conjunto, fichero->bytes(), modoAgregar, capa, &*fichero);
 }
 
 ResultadoLecturaDxf leerDxfIslas(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
                                  std::string_view capa) {
     ResultadoLecturaDxf resultado;
-    const std::optional<std::string> contenido = leerFicheroEntrada(ruta, resultado.avisos);
-    if (!contenido)
+    const std::optional<FicheroMapeado> fichero = leerFicheroEntrada(ruta, resultado.avisos);
+    if (!fichero)
         return resultado;
-    return leerDxfIslasDeContenido(conjunto, *contenido, capa);
+    return leerDxfIslasDeContenido(conjunto, fichero->bytes(), capa, &*fichero);
 }
 
 } // namespace trazalia

@@ -42,9 +42,12 @@ struct ResultadoParcelasDxf : ResultadoLecturaDxf {
 // A missing or unreadable file changes nothing.
 ResultadoParcelasDxf leerDxfParcelas(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
                                      bool modoAgregar, std::string_view capa = CAPA_PARCELAS);
+// The same on bytes in memory; fichero, when they are a mapped file's, lets the reading hand
+// back what it has read.
 ResultadoParcelasDxf leerDxfParcelasDeContenido(ConjuntoParcelas& conjunto,
                                                 std::string_view contenido, bool modoAgregar,
-                                                std::string_view capa = CAPA_PARCELAS);
+                                                std::string_view capa = CAPA_PARCELAS,
+                                                const FicheroMapeado* fichero = nullptr);
 
 // Reads every ring of the island layer (CAPA_ISLAS unless the user chose another) into new
 // islands of the current parcel, after its last island, as leerDxfParcelas reads parcels.
@@ -53,6 +56,7 @@ ResultadoParcelasDxf leerDxfParcelasDeContenido(ConjuntoParcelas& conjunto,
 ResultadoLecturaDxf leerDxfIslas(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
                                  std::string_view capa = CAPA_ISLAS);
 ResultadoLecturaDxf leerDxfIslasDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,
-                                            std::string_view capa = CAPA_ISLAS);
+                                            std::string_view capa = CAPA_ISLAS,
+                                            const FicheroMapeado* fichero = nullptr);
 
 } // namespace trazalia

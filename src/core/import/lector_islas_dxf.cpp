@@ -62,9 +62,10 @@ private:
 } // namespace
 
 ResultadoLecturaDxf leerDxfIslasDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,
-                                            std::string_view capa) {
+                                            std::string_view capa,
+                                            const FicheroMapeado* fichero) {
     LectorIslas lector(conjunto.actual());
-    return leerAnillos(contenido, capa, lector);
+    return leerAnillos(contenido, capa, lector, fichero);
 }
 
 } // namespace trazalia

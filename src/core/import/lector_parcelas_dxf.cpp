@@ -81,10 +81,11 @@ private:
 
 ResultadoParcelasDxf leerDxfParcelasDeContenido(ConjuntoParcelas& conjunto,
                                                 std::string_view contenido, bool modoAgregar,
-                                                std::string_view capa) {
+                                                std::string_view capa,
+                                                const FicheroMapeado* fichero) {
     LectorParcelas lector(conjunto, modoAgregar);
     ResultadoParcelasDxf resultado;
-    static_cast<ResultadoLecturaDxf&>(resultado) = leerAnillos(contenido, capa, lector);
+    static_cast<ResultadoLecturaDxf&>(resultado) = leerAnillos(contenido, capa, lector, fichero);
     if (resultado.leido) {
         lector.entregar(conjunto);
         if (!modoAgregar)

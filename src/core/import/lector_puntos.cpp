@@ -129,10 +129,10 @@ std::vector<Aviso> avisosDeLectura(std::string_view texto, const FormaLectura& p
 ResultadoLectura leerPuntosTexto(ConjuntoParcelas& conjunto, const std::filesystem::path& ruta,
                                  const FormaLectura& forma, ModoLectura modo) {
     ResultadoLectura resultado;
-    const std::optional<std::string> contenido = leerFicheroEntrada(ruta, resultado.avisos);
-    if (!contenido)
+    const std::optional<FicheroMapeado> fichero = leerFicheroEntrada(ruta, resultado.avisos);
+    if (!fichero)
         return resultado;
-    return leerPuntosTextoDeContenido(conjunto, *contenido, forma, modo);
+    return leerPuntosTextoDeContenido(conjunto, fichero->bytes(), forma, modo);
 }
 
 ResultadoLectura leerPuntosTextoDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,

@@ -22,6 +22,6 @@ bool anadirIsla(const std::vector<Coordenada>& anillo, Parcela& parcela);
 // The steps both DXF readers share: the file's encoding, the walk over the layer, and the
 // refusals and messages of the read.
 ResultadoLecturaDxf leerAnillos(std::string_view contenido, std::string_view capa,
-                                DestinoAnillos& destino);
+                                DestinoAnillos& destino, const FicheroMapeado* fichero = nullptr);
 
 } // namespace trazalia

@@ -18,24 +18,6 @@ std::filesystem::path rutaTemporal(const std::filesystem::path& ruta) {
     return temporal;
 }
 
-// Every byte written and flushed to the disk before the file is closed: a power cut after the
-// rename must not find the new name pointing at an empty file.
-bool escribirEntero(const std::filesystem::path& ruta, std::string_view contenido) {
-    const int fichero = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fichero < 0)
-        return false;
-    bool bien = true;
-    for (std::size_t escrito = 0; bien && escrito < contenido.size();) {
-        const ssize_t n = ::write(fichero, contenido.data() + escrito, contenido.size() - escrito);
-        if (n > 0)
-            escrito += static_cast<std::size_t>(n);
-        else
-            bien = n < 0 && errno == EINTR;
-    }
-    bien = bien && ::fsync(fichero) == 0;
-    return ::close(fichero) == 0 && bien;
-}
-
 // The rename itself reaches the disk when the folder's entry is flushed.
 bool asentarCarpeta(const std::filesystem::path& ruta) {
     const std::filesystem::path carpeta = ruta.has_parent_path() ? ruta.parent_path() : ".";
@@ -48,16 +30,54 @@ bool asentarCarpeta(const std::filesystem::path& ruta) {
 
 } // namespace
 
-bool escribirFicheroAtomico(const std::filesystem::path& ruta, std::string_view contenido) {
-    const std::filesystem::path temporal = rutaTemporal(ruta);
-    std::error_code error;
-    if (escribirEntero(temporal, contenido)) {
-        std::filesystem::rename(temporal, ruta, error);
-        if (!error)
-            return asentarCarpeta(ruta);
+EscrituraAtomica::EscrituraAtomica(std::filesystem::path ruta)
+    : ruta_(std::move(ruta))
+    , temporal_(rutaTemporal(ruta_))
+    , fichero_(::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666))
+    , bien_(fichero_ >= 0) {}
+
+EscrituraAtomica::~EscrituraAtomica() {
+    if (fichero_ >= 0)
+        ::close(fichero_);
+    if (!confirmada_) {
+        std::error_code error;
+        std::filesystem::remove(temporal_, error);
     }
-    std::filesystem::remove(temporal, error);
-    return false;
+}
+
+bool EscrituraAtomica::anadir(std::string_view trozo) {
+    for (std::size_t escrito = 0; bien_ && escrito < trozo.size();) {
+        const ssize_t n = ::write(fichero_, trozo.data() + escrito, trozo.size() - escrito);
+        if (n > 0)
+            escrito += static_cast<std::size_t>(n);
+        else
+            bien_ = n < 0 && errno == EINTR;
+    }
+    return bien_;
+}
+
+// Every byte flushed to the disk before the file is closed and renamed: a power cut after the
+// rename must not find the new name pointing at an empty file.
+bool EscrituraAtomica::confirmar() {
+    if (fichero_ < 0 || confirmada_)
+        return false;
+    bien_ = bien_ && ::fsync(fichero_) == 0;
+    bien_ = ::close(fichero_) == 0 && bien_;
+    fichero_ = -1;
+    if (!bien_)
+        return false;
+    std::error_code error;
+    std::filesystem::rename(temporal_, ruta_, error);
+    if (error)
+        return false;
+    confirmada_ = true;
+    return asentarCarpeta(ruta_);
+}
+
+bool escribirFicheroAtomico(const std::filesystem::path& ruta, std::string_view contenido) {
+    EscrituraAtomica escritura(ruta);
+    escritura.anadir(contenido);
+    return escritura.confirmar();
 }
 
 // One read of the size the file has: a drawing of tens of megabytes is not grown a byte at a

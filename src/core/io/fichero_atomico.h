@@ -17,6 +17,31 @@ namespace trazalia {
 [[nodiscard]] bool escribirFicheroAtomico(const std::filesystem::path& ruta,
                                           std::string_view contenido);
 
+// The same save for a content made piece by piece: each piece goes to the temporary file as it
+// comes, and confirmar() puts the file in place only when all is there. Destroyed without a
+// confirmation (the content was refused halfway), it leaves the earlier file as it was and
+// removes the temporary one.
+class EscrituraAtomica {
+public:
+    explicit EscrituraAtomica(std::filesystem::path ruta);
+    ~EscrituraAtomica();
+    EscrituraAtomica(const EscrituraAtomica&) = delete;
+    EscrituraAtomica& operator=(const EscrituraAtomica&) = delete;
+
+    // False once anything has failed; later pieces are then not written.
+    bool anadir(std::string_view trozo);
+    // Flushes, renames over the target and flushes the folder; false on any failure, as
+    // escribirFicheroAtomico reports it. At most once.
+    [[nodiscard]] bool confirmar();
+
+private:
+    std::filesystem::path ruta_;
+    std::filesystem::path temporal_;
+    int fichero_;
+    bool bien_;
+    bool confirmada_ = false;
+};
+
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> leerFichero(const std::filesystem::path& ruta);
 
