@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace trazalia {
 namespace {
@@ -55,6 +56,45 @@ TEST_F(ValidacionEsquema, SinKitNiXmlSeDiceQuePasa) {
                                   EsquemaGml::ParcelaEntrega));
     const std::filesystem::path carpetas[] = {"/no/existe", KIT.parent_path()};
     EXPECT_EQ(buscarEsquemas(carpetas), std::nullopt);
+}
+
+// The check made while the text is being made, in pieces of any size, answers as the check of
+// the written file does: the same valid files, and the same first problem of a faulty one.
+std::optional<std::string> validarPorTrozos(std::string_view texto, std::size_t trozo,
+                                            EsquemaGml esquema,
+                                            const std::filesystem::path& kit = KIT) {
+    ValidacionEnParalelo validacion(kit, esquema);
+    for (std::size_t p = 0; p < texto.size(); p += trozo)
+        validacion.anadir(texto.substr(p, trozo));
+    return validacion.terminar();
+}
+
+TEST_F(ValidacionEsquema, PorTrozosAlHacerseDaLoMismoQueElFicheroEscrito) {
+    std::string conElementoAjeno = leer(GML / "parcela_isla_recinto.gml");
+    conElementoAjeno.replace(conElementoAjeno.find("<cp:label/>"), 11, "<cp:etiqueta/>");
+    const struct {
+        std::string texto;
+        EsquemaGml esquema;
+    } casos[] = {
+        {leer(GML / "parcela_isla_recinto.gml"), EsquemaGml::ParcelaEntrega},
+        {leer(GML / "parcela_isla_recinto_wfs.gml"), EsquemaGml::ParcelaWfs},
+        {leer(GML / "parcela_isla_recinto_wfs.gml"), EsquemaGml::ParcelaEntrega},
+        {conElementoAjeno, EsquemaGml::ParcelaEntrega},
+        {"no es XML", EsquemaGml::ParcelaEntrega},
+        {leer(GML / "parcela_isla_recinto.gml").substr(0, 3000), EsquemaGml::ParcelaEntrega},
+    };
+    for (const auto& caso : casos) {
+        const std::optional<std::string> esperado =
+            validarConEsquema(escribir(caso.texto), KIT, caso.esquema);
+        for (const std::size_t trozo : {std::size_t{1}, std::size_t{97}, caso.texto.size()})
+            EXPECT_EQ(validarPorTrozos(caso.texto, trozo, caso.esquema), esperado)
+                << caso.texto.substr(0, 60) << " en trozos de " << trozo;
+    }
+}
+
+TEST_F(ValidacionEsquema, PorTrozosSinKitSeDiceQuePasa) {
+    const std::string texto = leer(GML / "parcela_isla_recinto.gml");
+    EXPECT_TRUE(validarPorTrozos(texto, 4096, EsquemaGml::ParcelaEntrega, "/no/existe"));
 }
 
 } // namespace

@@ -227,12 +227,35 @@ DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
     return documento;
 }
 
+std::optional<std::string> rechazoGmlParcelasGeneral(const ConjuntoParcelas& conjunto) {
+    if (conjunto.numParcelas() > MAX_PARCELAS) {
+        return MENSAJE_DEMASIADAS_PARCELAS;
+    }
+    return rechazo(conjunto, true, {});
+}
+
+void escribirGmlParcelasGeneral(const ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
+                                const MarcaTiempo& marca, const DestinoTexto& destino) {
+    constexpr std::size_t TROZO = 1 << 20;
+    std::string texto;
+    texto.reserve(2 * TROZO);
+    anadirCabecera(texto, conjunto.numParcelas(), marca, opciones.sobre);
+    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
+        const Parcela& parcela = conjunto.parcela(i);
+        const double superficie = superficieParcela(parcela, opciones.decimales == 2).superficie;
+        anadirMiembro(texto, parcela, superficie, *codigoEpsg(parcela.sistemaReferencia), opciones);
+        if (texto.size() >= TROZO) {
+            destino(texto);
+            texto.clear();
+        }
+    }
+    anadirPie(texto, opciones.sobre);
+    destino(texto);
+}
+
 DocumentoGml gmlParcelasGeneral(const ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
                                 const MarcaTiempo& marca) {
-    if (conjunto.numParcelas() > MAX_PARCELAS) {
-        return {{}, MENSAJE_DEMASIADAS_PARCELAS};
-    }
-    if (auto mensaje = rechazo(conjunto, true, {})) {
+    if (auto mensaje = rechazoGmlParcelasGeneral(conjunto)) {
         return {{}, *mensaje};
     }
     std::size_t tamano = 0;
@@ -241,14 +264,8 @@ DocumentoGml gmlParcelasGeneral(const ConjuntoParcelas& conjunto, const Opciones
     }
     DocumentoGml documento;
     documento.texto.reserve(tamano);
-    anadirCabecera(documento.texto, conjunto.numParcelas(), marca, opciones.sobre);
-    for (int i = 1; i <= conjunto.numParcelas(); ++i) {
-        const Parcela& parcela = conjunto.parcela(i);
-        const double superficie = superficieParcela(parcela, opciones.decimales == 2).superficie;
-        anadirMiembro(documento.texto, parcela, superficie, *codigoEpsg(parcela.sistemaReferencia),
-                      opciones);
-    }
-    anadirPie(documento.texto, opciones.sobre);
+    escribirGmlParcelasGeneral(conjunto, opciones, marca,
+                               [&](std::string_view trozo) { documento.texto += trozo; });
     return documento;
 }
 

@@ -3,7 +3,10 @@
 #include "gml/marca_tiempo.h"
 #include "model/conjunto_parcelas.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace trazalia {
 
@@ -45,5 +48,17 @@ DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
 // individual file, for the first parcel at fault. The document is only read.
 DocumentoGml gmlParcelasGeneral(const ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
                                 const MarcaTiempo& marca);
+
+// Receives a file's text in pieces, in order, as it is made.
+using DestinoTexto = std::function<void(std::string_view trozo)>;
+
+// Why the general file cannot be made, as gmlParcelasGeneral refuses it; nothing when it can.
+std::optional<std::string> rechazoGmlParcelasGeneral(const ConjuntoParcelas& conjunto);
+
+// The same file as gmlParcelasGeneral, handed to destino a piece of about a megabyte at a time
+// as it is made, so that the largest document's file never stands whole in memory. The
+// document must not be refused (rechazoGmlParcelasGeneral).
+void escribirGmlParcelasGeneral(const ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
+                                const MarcaTiempo& marca, const DestinoTexto& destino);
 
 } // namespace trazalia

@@ -5,6 +5,8 @@
 #include <libxml/xmlIO.h>
 #include <libxml/xmlschemas.h>
 
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -125,6 +127,137 @@ std::optional<std::string> validarConEsquema(const std::filesystem::path& ficher
     if (fallo.empty())
         fallo = "el fichero no se puede leer como XML";
     return fallo;
+}
+
+namespace {
+
+// Where the parser stands, for the line of a problem the schema check finds.
+int lugarDelAnalizador(void* analizador, const char** fichero, unsigned long* linea) {
+    const auto* contexto = static_cast<xmlParserCtxtPtr>(analizador);
+    *fichero = nullptr;
+    *linea = contexto->input ? static_cast<unsigned long>(contexto->input->line) : 0;
+    return 0;
+}
+
+// The first problem of a text pushed into the parser piece by piece. The parser builds no
+// tree: its own handler is empty, and the schema check sees every element on the way.
+class ValidadorPorTrozos {
+public:
+    ValidadorPorTrozos(xmlSchemaPtr xsd, std::string& fallo)
+        : fallo_(fallo)
+        , contexto_(xmlSchemaNewValidCtxt(xsd)) {
+        xmlSAXHandler vacio{};
+        vacio.initialized = XML_SAX2_MAGIC;
+        if (contexto_) {
+            xmlSchemaSetValidStructuredErrors(contexto_, tomarError, &fallo_);
+            analizador_ = xmlCreatePushParserCtxt(&vacio, nullptr, nullptr, 0, nullptr);
+        }
+        if (analizador_) {
+            xmlCtxtUseOptions(analizador_, XML_PARSE_NONET);
+            xmlSchemaValidateSetLocator(contexto_, lugarDelAnalizador, analizador_);
+            enchufe_ = xmlSchemaSAXPlug(contexto_, &analizador_->sax, &analizador_->userData);
+        }
+    }
+    ~ValidadorPorTrozos() {
+        if (enchufe_)
+            xmlSchemaSAXUnplug(enchufe_);
+        if (analizador_)
+            xmlFreeParserCtxt(analizador_);
+        if (contexto_)
+            xmlSchemaFreeValidCtxt(contexto_);
+    }
+    ValidadorPorTrozos(const ValidadorPorTrozos&) = delete;
+    ValidadorPorTrozos& operator=(const ValidadorPorTrozos&) = delete;
+
+    void anadir(std::string_view trozo) {
+        if (enchufe_ && !trozo.empty())
+            xmlParseChunk(analizador_, trozo.data(), static_cast<int>(trozo.size()), 0);
+    }
+
+    std::optional<std::string> terminar() {
+        if (!enchufe_)
+            return std::string("no se puede validar el fichero");
+        xmlParseChunk(analizador_, nullptr, 0, 1);
+        if (analizador_->wellFormed && xmlSchemaIsValid(contexto_) == 1)
+            return std::nullopt;
+        if (fallo_.empty())
+            fallo_ = "el fichero no se puede leer como XML";
+        return fallo_;
+    }
+
+private:
+    std::string& fallo_;
+    xmlSchemaValidCtxtPtr contexto_;
+    xmlParserCtxtPtr analizador_ = nullptr;
+    xmlSchemaSAXPlugPtr enchufe_ = nullptr;
+};
+
+} // namespace
+
+// The pieces waiting for the check, and its answer.
+struct ValidacionEnParalelo::Estado {
+    static constexpr std::size_t EN_ESPERA = 8; // pieces of about a megabyte
+
+    std::mutex mutex;
+    std::condition_variable cambio;
+    std::deque<std::string> trozos;
+    bool completo = false;
+    std::optional<std::string> resultado;
+
+    // The next piece, or nothing once the text is complete and every piece taken.
+    std::optional<std::string> tomar() {
+        std::unique_lock cerrojo(mutex);
+        cambio.wait(cerrojo, [&] { return !trozos.empty() || completo; });
+        if (trozos.empty())
+            return std::nullopt;
+        std::string trozo = std::move(trozos.front());
+        trozos.pop_front();
+        cambio.notify_all();
+        return trozo;
+    }
+
+    void validar(const std::filesystem::path& kit, EsquemaGml esquema) {
+        std::string fallo;
+        xmlSchemaPtr xsd = Esquemas::unico().obtener(kit, kit / envoltorio(esquema), fallo);
+        if (!xsd) {
+            while (tomar()) {
+            }
+            resultado = fallo;
+            return;
+        }
+        ValidadorPorTrozos validador(xsd, fallo);
+        while (const std::optional<std::string> trozo = tomar())
+            validador.anadir(*trozo);
+        resultado = validador.terminar();
+    }
+};
+
+ValidacionEnParalelo::ValidacionEnParalelo(std::filesystem::path esquemas, EsquemaGml esquema)
+    : estado_(std::make_unique<Estado>())
+    , hilo_([estado = estado_.get(), kit = std::move(esquemas), esquema] {
+        estado->validar(kit, esquema);
+    }) {}
+
+ValidacionEnParalelo::~ValidacionEnParalelo() {
+    if (hilo_.joinable())
+        terminar();
+}
+
+void ValidacionEnParalelo::anadir(std::string_view trozo) {
+    std::unique_lock cerrojo(estado_->mutex);
+    estado_->cambio.wait(cerrojo, [&] { return estado_->trozos.size() < Estado::EN_ESPERA; });
+    estado_->trozos.emplace_back(trozo);
+    estado_->cambio.notify_all();
+}
+
+std::optional<std::string> ValidacionEnParalelo::terminar() {
+    {
+        const std::lock_guard cerrojo(estado_->mutex);
+        estado_->completo = true;
+    }
+    estado_->cambio.notify_all();
+    hilo_.join();
+    return estado_->resultado;
 }
 
 } // namespace trazalia

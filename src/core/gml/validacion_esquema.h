@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <thread>
 
 namespace trazalia {
 
@@ -24,6 +27,28 @@ buscarEsquemas(std::span<const std::filesystem::path> carpetasPrograma);
 std::optional<std::string> validarConEsquema(const std::filesystem::path& fichero,
                                              const std::filesystem::path& esquemas,
                                              EsquemaGml esquema);
+
+// The same check of a text as it is being made, on a thread of its own, so that checking the
+// largest file costs little more time than making it. The schemas are read at once, while
+// the text is still to come. Pieces are copied; whoever hands them waits when it runs far
+// ahead of the check. Nothing is kept of the text once it is checked.
+class ValidacionEnParalelo {
+public:
+    ValidacionEnParalelo(std::filesystem::path esquemas, EsquemaGml esquema);
+    ~ValidacionEnParalelo();
+    ValidacionEnParalelo(const ValidacionEnParalelo&) = delete;
+    ValidacionEnParalelo& operator=(const ValidacionEnParalelo&) = delete;
+
+    void anadir(std::string_view trozo);
+    // Waits for the whole text to be checked: nothing when it is valid, otherwise the first
+    // problem, as validarConEsquema gives it. Once only; no pieces after it.
+    std::optional<std::string> terminar();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+    std::thread hilo_;
+};
 
 // What the user is told when a file the program wrote fails the schemas: a fault of ours.
 inline std::string mensajeEsquemaIncumplido(const std::string& fallo) {

@@ -62,8 +62,7 @@ private:
 } // namespace
 
 ResultadoLecturaDxf leerDxfIslasDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,
-                                            std::string_view capa,
-                                            const FicheroMapeado* fichero) {
+                                            std::string_view capa, const FicheroMapeado* fichero) {
     LectorIslas lector(conjunto.actual());
     return leerAnillos(contenido, capa, lector, fichero);
 }
