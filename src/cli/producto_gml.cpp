@@ -35,10 +35,19 @@ std::optional<Producto> producirGml(Documento& documento, const Contexto& contex
     if (!exportable(conjunto, general, informe) ||
         !comprobarAntesDeEscribir(documento, contexto, general, informe))
         return std::nullopt;
-    if (general)
-        return producto(trazalia::gmlParcelasGeneral(conjunto, documento.opciones, contexto.marca),
-                        trazalia::MENSAJE_GML_PARCELAS_CREADO, nombreJunto(entrada, ".Gml"),
-                        informe);
+    if (general) {
+        if (auto rechazo = trazalia::rechazoGmlParcelasGeneral(conjunto)) {
+            informe.fallar(CodigoSalida::NoExportable, *rechazo);
+            return std::nullopt;
+        }
+        Producto gml{
+            {}, trazalia::MENSAJE_GML_PARCELAS_CREADO, false, nombreJunto(entrada, ".Gml")};
+        gml.porTrozos = [&conjunto, opciones = documento.opciones,
+                         marca = contexto.marca](const trazalia::DestinoTexto& destino) {
+            trazalia::escribirGmlParcelasGeneral(conjunto, opciones, marca, destino);
+        };
+        return gml;
+    }
     return producto(trazalia::gmlParcelaIndividual(conjunto, documento.sistemaMostrado,
                                                    documento.opciones, contexto.marca),
                     trazalia::MENSAJE_GML_PARCELA_CREADO,

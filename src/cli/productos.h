@@ -4,9 +4,11 @@
 #include "informe.h"
 #include "opciones.h"
 
+#include "gml/gml_parcela.h"
 #include "gml/marca_tiempo.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,12 +20,22 @@ struct Contexto {
     trazalia::MarcaTiempo marca; // one time stamp for every file of the call
 };
 
-// One output, whole in memory: nothing reaches the disk until it is complete.
+// One output, whole in memory or made piece by piece as it is written; either way nothing
+// takes the place of an earlier file until it is complete.
 struct Producto {
-    std::string contenido;        // the file's bytes
+    std::string contenido;        // the file's bytes, unless porTrozos makes them
     std::string mensajeExito;     // what the window says once it is written; empty: nothing
     bool mensajeConRuta = false;  // the message ends with the file's name, as the DXF's do
     std::filesystem::path nombre; // where it goes unless -o says otherwise
+    // Makes the bytes in pieces, for a file too large to hold whole; empty: contenido.
+    std::function<void(const trazalia::DestinoTexto&)> porTrozos = {};
+
+    void volcar(const trazalia::DestinoTexto& destino) const {
+        if (porTrozos)
+            porTrozos(destino);
+        else
+            destino(contenido);
+    }
 };
 
 // The output the order asks for, from a prepared document, or nothing when the document

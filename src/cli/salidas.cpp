@@ -54,7 +54,7 @@ bool Salidas::esLeido(const std::filesystem::path& destino) const {
     return false;
 }
 
-bool Salidas::escribir(const std::filesystem::path& destino, std::string_view contenido,
+bool Salidas::escribir(const std::filesystem::path& destino, const Contenido& contenido,
                        Informe& informe) {
     if (esLeido(destino)) {
         informe.fallar(
@@ -69,7 +69,13 @@ bool Salidas::escribir(const std::filesystem::path& destino, std::string_view co
                            ": otro fichero de entrada de esta orden ya ha escrito esa salida");
         return false;
     }
-    if (!trazalia::escribirFicheroAtomico(destino, contenido)) {
+    trazalia::EscrituraAtomica escritura(destino);
+    if (const std::optional<std::string> fallo =
+            contenido([&](std::string_view trozo) { escritura.anadir(trozo); })) {
+        informe.fallar(CodigoSalida::ErrorInterno, *fallo);
+        return false;
+    }
+    if (!escritura.confirmar()) {
         std::string mensaje = "Error. " + trazalia::causaFalloEscritura(destino);
         std::error_code error;
         if (std::filesystem::is_regular_file(destino, error))

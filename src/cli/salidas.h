@@ -3,7 +3,10 @@
 #include "informe.h"
 #include "opciones.h"
 
+#include "gml/gml_parcela.h"
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,10 +29,16 @@ public:
     bool aSalidaEstandar() const { return salidaEstandar_; }
     std::filesystem::path destino(const std::filesystem::path& nombrePorDefecto) const;
 
-    // Writes the whole content at once, or nothing: an earlier file stays as it was when the
-    // write fails. Refuses to replace a file the call reads, or one another input of the same
-    // call has written. Returns whether it was written; the report says why not.
-    bool escribir(const std::filesystem::path& destino, std::string_view contenido,
+    // Makes a file's content: hands it to the destino piece by piece, and returns what is
+    // wrong with it (a fault of the program), or nothing when it can be put in place.
+    using Contenido =
+        std::function<std::optional<std::string>(const trazalia::DestinoTexto& destino)>;
+
+    // Writes the whole content, or nothing: an earlier file stays as it was when the write
+    // fails or the content finds itself faulty. Refuses to replace a file the call reads, or
+    // one another input of the same call has written. Returns whether it was written; the
+    // report says why not.
+    bool escribir(const std::filesystem::path& destino, const Contenido& contenido,
                   Informe& informe);
 
 private:
