@@ -202,6 +202,35 @@ TEST(Comprobacion, ParcelasQueSeSolapanEnElFicheroGeneral) {
     EXPECT_TRUE(comprobar({primera, solapada}, 2, false).empty());
 }
 
+// The parcels of a general file are checked side by side: the findings of each, in the order
+// and at the places the check of that parcel alone gives, come back in parcel order.
+TEST(Comprobacion, ElFicheroGeneralDaLoDeCadaParcelaEnSuOrden) {
+    const Anillo lazo = {{0, 0}, {20, 20}, {20, 0}, {0, 20}};
+    const Anillo espiga = {{0, 0}, {20, 0}, {20, 20}, {10, 20}, {10, 40}, {10, 20}, {0, 20}};
+    std::vector<Parcela> parcelas;
+    for (int i = 0; i < 23; ++i) {
+        Anillo anillo = i % 3 == 0 ? lazo : i % 3 == 1 ? espiga : CUADRADO;
+        for (auto& [dx, dy] : anillo)
+            dx += 100.0 * i;
+        parcelas.push_back(parcela(anillo));
+    }
+    const auto texto = [](int numero, const Hallazgo& h) {
+        return std::to_string(numero) + (h.esError() ? " error: " : " aviso: ") + h.mensaje +
+               " en " + std::to_string(h.lugar.x);
+    };
+    std::vector<std::string> esperados;
+    std::vector<std::string> avisos;
+    for (std::size_t i = 0; i < parcelas.size(); ++i)
+        for (const Hallazgo& h : comprobar({parcelas[i]}, 2, false))
+            (h.esError() ? esperados : avisos).push_back(texto(static_cast<int>(i + 1), h));
+    esperados.insert(esperados.end(), avisos.begin(), avisos.end());
+    ASSERT_GT(esperados.size(), 10u);
+    std::vector<std::string> obtenidos;
+    for (const Hallazgo& h : comprobar(parcelas, 2, true))
+        obtenidos.push_back(texto(h.parcela, h));
+    EXPECT_EQ(obtenidos, esperados);
+}
+
 // An enclave: a neighbour lying in another parcel's island does not overlap it.
 TEST(Comprobacion, UnaParcelaEnLaIslaDeOtraNoSeSolapa) {
     const Parcela conIsla = parcela(CUADRADO, {{{5, 5}, {15, 5}, {15, 15}, {5, 15}}});

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <thread>
 
 namespace trazalia {
 
@@ -63,24 +65,62 @@ std::vector<Hallazgo> ordenados(std::vector<Hallazgo> hallazgos, int parcelas) {
     return resultado;
 }
 
+// What the check of one parcel finds, and its shapes for the overlaps.
+struct ParcelaComprobada {
+    FormaParcela forma;
+    std::vector<Hallazgo> hallazgos;
+};
+
+ParcelaComprobada comprobarUna(Geos& geos, const ConjuntoParcelas& conjunto,
+                               const PeticionComprobacion& peticion, int numero) {
+    const Parcela& parcela = conjunto.parcela(numero);
+    ParcelaComprobada comprobada;
+    comprobada.forma =
+        comprobarParcela(geos, parcela, numero, peticion.decimales, comprobada.hallazgos);
+    comprobarDatosParcela(parcela,
+                          peticion.general ? parcela.sistemaReferencia : peticion.sistemaMostrado,
+                          numero, peticion.decimales, comprobada.hallazgos);
+    return comprobada;
+}
+
+// Up to four threads, one a core, and no more than there are parcels.
+unsigned hilosPara(int parcelas) {
+    constexpr unsigned MAXIMO = 4;
+    const unsigned nucleos = std::max(1U, std::thread::hardware_concurrency());
+    return std::clamp(static_cast<unsigned>(parcelas), 1U, std::min(nucleos, MAXIMO));
+}
+
 } // namespace
 
+// Parcels are checked side by side, each thread with its own context of the geometry library,
+// and the results are gathered in parcel order, exactly as one thread would give them.
 std::vector<Hallazgo> comprobarDocumento(const ConjuntoParcelas& conjunto,
                                          const PeticionComprobacion& peticion) {
-    Geos geos;
-    std::vector<Hallazgo> hallazgos;
-    std::vector<FormaParcela> formas;
     const int primera = peticion.general ? 1 : conjunto.parcelaActual();
     const int ultima = peticion.general ? conjunto.numParcelas() : conjunto.parcelaActual();
-    for (int numero = primera; numero <= ultima; ++numero) {
-        const Parcela& parcela = conjunto.parcela(numero);
-        formas.push_back(comprobarParcela(geos, parcela, numero, peticion.decimales, hallazgos));
-        comprobarDatosParcela(
-            parcela, peticion.general ? parcela.sistemaReferencia : peticion.sistemaMostrado,
-            numero, peticion.decimales, hallazgos);
+    const int cuantas = ultima - primera + 1;
+    const unsigned hilos = hilosPara(cuantas);
+    std::vector<std::unique_ptr<Geos>> contextos; // outlive every shape made with them
+    for (unsigned h = 0; h < hilos; ++h)
+        contextos.push_back(std::make_unique<Geos>());
+    std::vector<ParcelaComprobada> comprobadas(static_cast<std::size_t>(std::max(cuantas, 0)));
+    {
+        std::vector<std::jthread> trabajo;
+        for (unsigned h = 0; h < hilos; ++h)
+            trabajo.emplace_back([&, h] {
+                for (auto k = static_cast<int>(h); k < cuantas; k += static_cast<int>(hilos))
+                    comprobadas[static_cast<std::size_t>(k)] =
+                        comprobarUna(*contextos[h], conjunto, peticion, primera + k);
+            });
+    }
+    std::vector<Hallazgo> hallazgos;
+    std::vector<FormaParcela> formas;
+    for (ParcelaComprobada& comprobada : comprobadas) {
+        formas.push_back(std::move(comprobada.forma));
+        std::ranges::move(comprobada.hallazgos, std::back_inserter(hallazgos));
     }
     if (peticion.general)
-        comprobarSolapes(geos, formas, hallazgos);
+        comprobarSolapes(*contextos.front(), formas, hallazgos);
     return ordenados(std::move(hallazgos), conjunto.numParcelas());
 }
 
