@@ -5,8 +5,10 @@
 #include "comprobacion/comprobar_parcela.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <thread>
 
 namespace trazalia {
@@ -83,6 +85,44 @@ ParcelaComprobada comprobarUna(Geos& geos, const ConjuntoParcelas& conjunto,
     return comprobada;
 }
 
+// A parcel's bounding box, a centimetre wider than its points on every side: whatever the
+// rounding of the file, its shapes lie inside.
+struct Caja {
+    double xMin = HUGE_VAL, yMin = HUGE_VAL, xMax = -HUGE_VAL, yMax = -HUGE_VAL;
+
+    void anadir(std::span<const Punto> puntos) {
+        for (const Punto& p : puntos) {
+            xMin = std::min(xMin, p.x - 0.01);
+            yMin = std::min(yMin, p.y - 0.01);
+            xMax = std::max(xMax, p.x + 0.01);
+            yMax = std::max(yMax, p.y + 0.01);
+        }
+    }
+    bool toca(const Caja& otra) const {
+        return xMin <= otra.xMax && otra.xMin <= xMax && yMin <= otra.yMax && otra.yMin <= yMax;
+    }
+};
+
+// The parcels that may overlap another: only their shapes are kept for the overlap check, so
+// that the shapes of a large document are never all held at once.
+std::vector<bool> vecinas(const ConjuntoParcelas& conjunto, int primera, int cuantas) {
+    std::vector<Caja> cajas(static_cast<std::size_t>(cuantas));
+    for (int k = 0; k < cuantas; ++k) {
+        const Parcela& parcela = conjunto.parcela(primera + k);
+        Caja& caja = cajas[static_cast<std::size_t>(k)];
+        caja.anadir(parcela.puntos);
+        if (parcela.tieneRecintos == VERDADERO)
+            for (const Recinto& recinto : parcela.recintos)
+                caja.anadir(recinto.puntos);
+    }
+    std::vector<bool> vecina(cajas.size(), false);
+    for (std::size_t i = 0; i < cajas.size(); ++i)
+        for (std::size_t j = i + 1; j < cajas.size(); ++j)
+            if (cajas[i].toca(cajas[j]))
+                vecina[i] = vecina[j] = true;
+    return vecina;
+}
+
 // Up to four threads, one a core, and no more than there are parcels.
 unsigned hilosPara(int parcelas) {
     constexpr unsigned MAXIMO = 4;
@@ -104,13 +144,18 @@ std::vector<Hallazgo> comprobarDocumento(const ConjuntoParcelas& conjunto,
     for (unsigned h = 0; h < hilos; ++h)
         contextos.push_back(std::make_unique<Geos>());
     std::vector<ParcelaComprobada> comprobadas(static_cast<std::size_t>(std::max(cuantas, 0)));
+    const std::vector<bool> vecina = peticion.general ? vecinas(conjunto, primera, cuantas)
+                                                      : std::vector<bool>(comprobadas.size());
     {
         std::vector<std::jthread> trabajo;
         for (unsigned h = 0; h < hilos; ++h)
             trabajo.emplace_back([&, h] {
-                for (auto k = static_cast<int>(h); k < cuantas; k += static_cast<int>(hilos))
-                    comprobadas[static_cast<std::size_t>(k)] =
-                        comprobarUna(*contextos[h], conjunto, peticion, primera + k);
+                for (auto k = static_cast<std::size_t>(h); k < comprobadas.size(); k += hilos) {
+                    comprobadas[k] = comprobarUna(*contextos[h], conjunto, peticion,
+                                                  primera + static_cast<int>(k));
+                    if (!vecina[k])
+                        comprobadas[k].forma.poligonos.clear();
+                }
             });
     }
     std::vector<Hallazgo> hallazgos;

@@ -196,7 +196,7 @@ private:
 
 // The pieces waiting for the check, and its answer.
 struct ValidacionEnParalelo::Estado {
-    static constexpr std::size_t EN_ESPERA = 8; // pieces of about a megabyte
+    static constexpr std::size_t EN_ESPERA = 4; // pieces of about a megabyte
 
     std::mutex mutex;
     std::condition_variable cambio;

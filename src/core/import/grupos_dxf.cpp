@@ -77,7 +77,7 @@ std::optional<std::string_view> LectorGruposDxf::linea() {
 }
 
 void LectorGruposDxf::soltarLeido() {
-    constexpr std::size_t CADA = 8 << 20;
+    constexpr std::size_t CADA = 2 << 20;
     if (fichero_ != nullptr && posicion_ >= proximaSuelta_) {
         fichero_->soltarHasta(texto_.data() + posicion_);
         proximaSuelta_ = posicion_ + CADA;
