@@ -216,5 +216,33 @@ TEST(GmlParcelas, SinLosEsquemasSeDiceQueNoSeHaValidado) {
                 testing::Not(HasSubstr("esquemas")));
 }
 
+// A GML the schemas refuse is a fault of the program: it is told as such, nothing takes the
+// place of an earlier file, and nothing is said to be created. Here the kit beside the copy
+// of the converter knows another root element only.
+TEST(GmlParcelas, UnGmlQueLosEsquemasRechazanNoSeEscribe) {
+    if (instaladoEnElSistema())
+        GTEST_SKIP() << "el paquete instalado da sus esquemas a cualquier copia";
+    const CarpetaPrueba carpeta;
+    const auto programa = carpeta / "trazalia-cli";
+    std::filesystem::copy_file(TRAZALIA_CLI, programa);
+    std::filesystem::create_directories(carpeta / "esquemas/local");
+    carpeta.escribir("esquemas/catalog.xml",
+                     R"(<catalog xmlns="urn:oasis:names:tc:entity:xmlns:xml:catalog"/>)");
+    carpeta.escribir("esquemas/local/gml32-cp40.xsd",
+                     R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">)"
+                     R"(<xs:element name="otra"/></xs:schema>)");
+    const auto puntos = carpeta.copiar("puntos/nxy_cr.txt");
+    const auto salida = carpeta.escribir("anterior.Gml", "el GML anterior");
+    const Conversion conversion =
+        convertir({"gml", "--referencia", "9872023VH5797S", puntos.string(), "-o", salida.string()},
+                  programa);
+    EXPECT_EQ(conversion.estado, 1) << conversion.errores;
+    EXPECT_THAT(conversion.errores, HasSubstr("El GML escrito no cumple los esquemas oficiales"));
+    EXPECT_THAT(conversion.errores, testing::Not(HasSubstr("creado")));
+    EXPECT_EQ(bytesDe(salida), "el GML anterior");
+    EXPECT_EQ(ficherosEn(carpeta.ruta()),
+              (std::vector<std::string>{"anterior.Gml", "esquemas", "nxy_cr.txt", "trazalia-cli"}));
+}
+
 } // namespace
 } // namespace trazalia::prueba

@@ -52,3 +52,26 @@ TEST_F(FicheroAtomico, MissingFolderFails) {
     EXPECT_FALSE(escribirFicheroAtomico(carpeta_ / "no-existe" / "f.txt", "x"));
     EXPECT_EQ(leerFichero(carpeta_ / "no-existe" / "f.txt"), std::nullopt);
 }
+
+// A file made piece by piece is in place only once confirmed; one left halfway (its content
+// was refused) leaves the earlier file and no temporary behind.
+TEST_F(FicheroAtomico, PiecesAreInPlaceOnlyWhenConfirmed) {
+    const fs::path ruta = carpeta_ / "trozos.gml";
+    ASSERT_TRUE(escribirFicheroAtomico(ruta, "anterior"));
+    {
+        EscrituraAtomica escritura(ruta);
+        EXPECT_TRUE(escritura.anadir("<a>"));
+        EXPECT_TRUE(escritura.anadir("medio"));
+        EXPECT_EQ(leerFichero(ruta), "anterior");
+    }
+    EXPECT_EQ(leerFichero(ruta), "anterior");
+    EXPECT_EQ(ficherosEnCarpeta(), 1u);
+
+    EscrituraAtomica escritura(ruta);
+    for (const char* trozo : {"<a>", "", "medio", "</a>"})
+        EXPECT_TRUE(escritura.anadir(trozo));
+    EXPECT_TRUE(escritura.confirmar());
+    EXPECT_FALSE(escritura.confirmar()); // once only
+    EXPECT_EQ(leerFichero(ruta), "<a>medio</a>");
+    EXPECT_EQ(ficherosEnCarpeta(), 1u);
+}
