@@ -5,6 +5,7 @@
 #include "model/numeros.h"
 #include "model/texto_recortado.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -26,10 +27,12 @@ constexpr int CODIGO_ESCALA_Y = 42;
 constexpr int CODIGO_ANGULO = 50;
 constexpr int CODIGO_ANGULO_FINAL = 51;
 constexpr int CODIGO_INDICADORES = 70;
+constexpr int CODIGO_VERTICES = 90;
 constexpr int CODIGO_EXTRUSION_Z = 230;
 
 constexpr int POLILINEA_CERRADA = 1;
-constexpr int POLILINEA_MALLA = 16 | 64; // 3D mesh or polyface mesh: no outline
+constexpr int VERTICES_RESERVADOS = 1 << 16; // a damaged count must not reserve gigabytes
+constexpr int POLILINEA_MALLA = 16 | 64;     // 3D mesh or polyface mesh: no outline
 
 // An ARC as an open outline from its start to its end, counterclockwise.
 TrazoDxf trazoDeArco(double cx, double cy, double radio, double inicio, double fin) {
@@ -181,6 +184,9 @@ void Analizador::leerLwPolilinea(EntidadDxf& entidad, bool& reflejada) {
         switch (actual_->codigo) {
         case CODIGO_INDICADORES:
             trazo.cerrado = (enteroDxf(numero()) & POLILINEA_CERRADA) != 0;
+            break;
+        case CODIGO_VERTICES: // room for what the count announces, within reason
+            trazo.vertices.reserve(std::clamp(enteroDxf(numero()), 0, VERTICES_RESERVADOS));
             break;
         case CODIGO_X:
             trazo.vertices.push_back({numero(), 0, 0});

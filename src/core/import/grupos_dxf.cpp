@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace trazalia {
 
@@ -57,6 +59,23 @@ std::string utf16AUtf8(std::string_view bytes, bool bigEndian) {
     return destino;
 }
 
+// The first CR or LF from p on, or fin. Eight bytes at a time: a drawing is millions of short
+// lines, and a byte-by-byte search was a good part of its reading.
+const char* finDeLinea(const char* p, const char* fin) {
+    constexpr std::uint64_t UNOS = 0x0101010101010101;
+    constexpr std::uint64_t ALTOS = 0x8080808080808080;
+    const auto tieneCero = [](std::uint64_t v) { return ((v - UNOS) & ~v & ALTOS) != 0; };
+    for (; fin - p >= 8; p += 8) {
+        std::uint64_t ocho = 0;
+        std::memcpy(&ocho, p, 8);
+        if (tieneCero(ocho ^ (UNOS * '\n')) || tieneCero(ocho ^ (UNOS * '\r')))
+            break;
+    }
+    while (p != fin && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
 } // namespace
 
 std::optional<std::string_view> LectorGruposDxf::linea() {
@@ -64,9 +83,7 @@ std::optional<std::string_view> LectorGruposDxf::linea() {
         return std::nullopt;
     const char* const inicio = texto_.data() + posicion_;
     const char* const fin = texto_.data() + texto_.size();
-    const char* p = inicio;
-    while (p != fin && *p != '\n' && *p != '\r')
-        ++p;
+    const char* p = finDeLinea(inicio, fin);
     const std::string_view resultado(inicio, static_cast<std::size_t>(p - inicio));
     if (p != fin && *p == '\r')
         ++p;

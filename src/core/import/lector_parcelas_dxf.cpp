@@ -2,6 +2,7 @@
 #include "model/capacidades.h"
 #include "model/superficie.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trazalia {
@@ -12,6 +13,7 @@ constexpr std::size_t PUNTOS_DE_PARCELA_VALIDA = 3;
 
 // Numbers the points of a ring from "1", at most MAX_PUNTOS of them.
 void ponerPuntos(const std::vector<Coordenada>& anillo, std::vector<Punto>& destino) {
+    destino.reserve(destino.size() + std::min<std::size_t>(anillo.size(), MAX_PUNTOS));
     for (std::size_t i = 0; i < anillo.size() && i < MAX_PUNTOS; ++i)
         destino.push_back({std::to_string(i + 1), anillo[i].x, anillo[i].y});
 }
