@@ -8,8 +8,6 @@
 
 namespace trazalia {
 
-namespace {} // namespace
-
 std::string conMayuscula(std::string texto) {
     if (!texto.empty() && texto[0] >= 'a' && texto[0] <= 'z')
         texto[0] = static_cast<char>(texto[0] - 'a' + 'A');
@@ -31,6 +29,9 @@ std::string textoArea(double area) {
 AnilloComprobado::AnilloComprobado(std::string nombre_, std::span<const Punto> puntos,
                                    int decimales)
     : nombre(std::move(nombre_)) {
+    redondeados.reserve(puntos.size());
+    leidos.reserve(puntos.size());
+    etiquetas.reserve(puntos.size());
     for (const Punto& p : puntos) {
         redondeados.push_back({redondear(p.x, decimales), redondear(p.y, decimales)});
         leidos.push_back({p.x, p.y});
