@@ -223,12 +223,8 @@ std::string textoNumero(float valor) {
 }
 
 std::string textoExacto(double valor) {
-    std::array<char, 32> texto;
-    texto[0] = ' ';
-    const bool negativo = std::signbit(valor) && valor != 0;
-    char* inicio = texto.data() + (negativo ? 0 : 1);
-    char* fin = std::to_chars(inicio, texto.data() + texto.size(), valor == 0 ? 0.0 : valor).ptr;
-    return std::string(texto.data(), fin);
+    std::array<char, LARGO_TEXTO_EXACTO> texto;
+    return std::string(texto.data(), escribirTextoExacto(texto.data(), valor));
 }
 
 double redondearPorTexto(double valor, int decimales) {
@@ -320,6 +316,52 @@ double redondear(double valor, int decimales) {
         redondeado = absoluto < mitad || (absoluto == mitad && enteraPar) ? entera : entera + 1;
     }
     return std::copysign(redondeado / escala, valor);
+}
+
+namespace {
+
+// The usual coordinate, a whole part and a few decimals, without the general search for the
+// shortest text. For each count of decimals d from 0 up, the one candidate is the nearest
+// multiple of 10^-d, n / 10^d: while n stays below 2^50, the computed product lies within 1/4
+// of the exact one and multiples of 10^-d stand more than an ulp of valor apart, so no other
+// multiple can read back as valor. n and 10^d are exact doubles, so their quotient is
+// correctly rounded, which is what reading the text gives. The first d that reads back has the
+// fewest significant digits, and for a value of at least 1 with d >= 1 the fixed form is
+// shorter than the exponent form, so this is the text std::to_chars writes. A whole number
+// (d = 0) may be written with an exponent ("1e+06"): it goes the general way, like values
+// below 1 and those too large for the bound. Gives nullptr then.
+char* escribirConDecimales(char* destino, double absoluto) {
+    constexpr double TOPE = 0x1p50;
+    if (!(absoluto >= 1 && absoluto < TOPE))
+        return nullptr;
+    for (std::size_t d = 0; d < POTENCIAS_DE_DIEZ.size(); ++d) {
+        const double escala = POTENCIAS_DE_DIEZ[d];
+        const double x = absoluto * escala;
+        if (!(x < TOPE))
+            return nullptr;
+        const auto n = static_cast<std::uint64_t>(x + 0.5);
+        if (static_cast<double>(n) / escala != absoluto)
+            continue;
+        if (d == 0)
+            return nullptr;
+        char* fin = std::to_chars(destino, destino + LARGO_TEXTO_EXACTO, n).ptr;
+        std::copy_backward(fin - d, fin, fin + 1);
+        *(fin - d) = '.';
+        return fin + 1;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+char* escribirTextoExacto(char* destino, double valor) {
+    const bool negativo = std::signbit(valor) && valor != 0;
+    *destino++ = negativo ? '-' : ' ';
+    if (char* fin = escribirConDecimales(destino, std::abs(valor)))
+        return fin;
+    return std::to_chars(destino, destino + LARGO_TEXTO_EXACTO - 1,
+                         valor == 0 ? 0.0 : std::abs(valor))
+        .ptr;
 }
 
 } // namespace trazalia

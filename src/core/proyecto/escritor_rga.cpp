@@ -4,6 +4,7 @@
 #include "proyecto/recorrido_rga.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -116,8 +117,11 @@ public:
     // The shortest text that reads back as the same double, so a project reopened writes
     // the same files as before it was saved.
     void coordenada(double valor, const LugarRga&) {
-        if (correcto())
-            copiarAscii(textoExacto(valor));
+        if (!correcto())
+            return;
+        std::array<char, LARGO_TEXTO_EXACTO> texto;
+        const char* fin = escribirTextoExacto(texto.data(), valor);
+        copiarAscii({texto.data(), static_cast<std::size_t>(fin - texto.data())});
     }
 
     template <class T>
