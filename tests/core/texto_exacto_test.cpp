@@ -35,15 +35,31 @@ std::vector<double> valoresDePrueba() {
     std::uniform_int_distribution<std::uint64_t> bits;
     std::uniform_int_distribution<int> decimales(0, 16);
     std::uniform_int_distribution<int> magnitud(0, 16);
-    std::vector<double> valores = {0.0,    -0.0,  1.0,    0.1,     0.001,  0.0001, 1e6,
-                                   1.2e5,  1e15,  1e16,   9.95,    10.0,   99.999, 0x1p50,
-                                   0x1p50 - 0.25, 0x1p52, 4503599627370495.5, 1e-300, 5e-324,
+    std::vector<double> valores = {0.0,
+                                   -0.0,
+                                   1.0,
+                                   0.1,
+                                   0.001,
+                                   0.0001,
+                                   1e6,
+                                   1.2e5,
+                                   1e15,
+                                   1e16,
+                                   9.95,
+                                   10.0,
+                                   99.999,
+                                   0x1p50,
+                                   0x1p50 - 0.25,
+                                   0x1p52,
+                                   4503599627370495.5,
+                                   1e-300,
+                                   5e-324,
                                    1.7976931348623157e308};
     for (int k = 0; k < 200'000; ++k) {
         const int d = decimales(azar);
         const auto entero = static_cast<double>(bits(azar) % 100'000'000'000'000'000);
-        const double decimal = std::round(entero / std::pow(10.0, magnitud(azar))) /
-                               std::pow(10.0, d);
+        const double decimal =
+            std::round(entero / std::pow(10.0, magnitud(azar))) / std::pow(10.0, d);
         valores.push_back(decimal);
         valores.push_back(std::nextafter(decimal, 0.0));
         valores.push_back(std::nextafter(decimal, 1e300));
