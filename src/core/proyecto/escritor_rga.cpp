@@ -1,5 +1,6 @@
 #include "model/numeros.h"
 #include "model/texto_ansi.h"
+#include "proyecto/codigos_rga.h"
 #include "proyecto/proyecto_rga.h"
 #include "proyecto/recorrido_rga.h"
 
@@ -157,13 +158,7 @@ private:
             return false;
         const std::size_t cantidad = 2 + 2 * texto.size();
         char* destino = escribirI2(buffer_.anadir(cantidad), std::int16_t(texto.size()));
-        unsigned char todos = 0;
-        for (const char c : texto) {
-            *destino++ = c;
-            *destino++ = 0;
-            todos |= static_cast<unsigned char>(c);
-        }
-        if (todos < 0x80)
+        if (rga::ensancharCodigos(texto.data(), texto.size(), destino) < 0x80)
             return true;
         buffer_.retirar(cantidad);
         return false;
@@ -177,10 +172,7 @@ private:
             return;
         }
         char* destino = escribirI2(buffer_.anadir(2 + 2 * ansi.size()), std::int16_t(ansi.size()));
-        for (const char codigo : ansi) {
-            *destino++ = codigo;
-            *destino++ = 0;
-        }
+        rga::ensancharCodigos(ansi.data(), ansi.size(), destino);
     }
 
     BufferRga buffer_;

@@ -1,5 +1,6 @@
 #include "model/numeros.h"
 #include "model/texto_ansi.h"
+#include "proyecto/codigos_rga.h"
 #include "proyecto/proyecto_rga.h"
 #include "proyecto/recorrido_rga.h"
 
@@ -62,23 +63,16 @@ public:
         }
         if (!empezarValor(2 * std::size_t(longitud), lugar))
             return;
-        const auto* origen = reinterpret_cast<const unsigned char*>(bytes_.data() + posicion_);
         const std::size_t caracteres = std::size_t(longitud);
         texto.resize(caracteres);
-        char* destino = texto.data();
-        unsigned char altos = 0;
-        unsigned char bajos = 0;
-        for (std::size_t i = 0; i < caracteres; ++i) {
-            destino[i] = static_cast<char>(origen[2 * i]);
-            bajos |= origen[2 * i];
-            altos |= origen[2 * i + 1];
-        }
-        if (altos != 0) {
+        const rga::CodigosLeidos codigos =
+            rga::estrecharCodigos(bytes_.data() + posicion_, caracteres, texto.data());
+        if (codigos.altos != 0) {
             codigoNoAnsi(caracteres, lugar);
             return;
         }
         posicion_ += 2 * caracteres;
-        if (bajos >= 0x80)
+        if (codigos.bajos >= 0x80)
             texto = ansiAUtf8(texto);
     }
 
