@@ -1,6 +1,5 @@
 #include "model/numeros.h"
 #include "model/texto_ansi.h"
-#include "proyecto/codigos_rga.h"
 #include "proyecto/proyecto_rga.h"
 #include "proyecto/recorrido_rga.h"
 
@@ -158,7 +157,13 @@ private:
             return false;
         const std::size_t cantidad = 2 + 2 * texto.size();
         char* destino = escribirI2(buffer_.anadir(cantidad), std::int16_t(texto.size()));
-        if (rga::ensancharCodigos(texto.data(), texto.size(), destino) < 0x80)
+        unsigned char todos = 0;
+        for (const char c : texto) {
+            *destino++ = c;
+            *destino++ = 0;
+            todos |= static_cast<unsigned char>(c);
+        }
+        if (todos < 0x80)
             return true;
         buffer_.retirar(cantidad);
         return false;
@@ -172,7 +177,10 @@ private:
             return;
         }
         char* destino = escribirI2(buffer_.anadir(2 + 2 * ansi.size()), std::int16_t(ansi.size()));
-        rga::ensancharCodigos(ansi.data(), ansi.size(), destino);
+        for (const char codigo : ansi) {
+            *destino++ = codigo;
+            *destino++ = 0;
+        }
     }
 
     BufferRga buffer_;

@@ -1,6 +1,5 @@
 #include "model/numeros.h"
 #include "model/texto_ansi.h"
-#include "proyecto/codigos_rga.h"
 #include "proyecto/fuente_rga.h"
 #include "proyecto/proyecto_rga.h"
 #include "proyecto/recorrido_rga.h"
@@ -19,8 +18,8 @@ class LecturaRga {
 public:
     static constexpr bool leyendo = true;
 
-    explicit LecturaRga(rga::FuenteRga& bytes)
-        : bytes_(bytes) {}
+    explicit LecturaRga(rga::FuenteRga& fuente)
+        : fuente_(fuente) {}
 
     bool correcto() const { return motivo_.empty(); }
     const std::string& motivo() const { return motivo_; }
@@ -64,15 +63,23 @@ public:
         }
         if (!empezarValor(2 * std::size_t(longitud), lugar))
             return;
+        const auto* origen = reinterpret_cast<const unsigned char*>(valor_);
         const std::size_t caracteres = std::size_t(longitud);
         texto.resize(caracteres);
-        const rga::CodigosLeidos codigos = rga::estrecharCodigos(valor_, caracteres, texto.data());
-        if (codigos.altos != 0) {
+        char* destino = texto.data();
+        unsigned char altos = 0;
+        unsigned char bajos = 0;
+        for (std::size_t i = 0; i < caracteres; ++i) {
+            destino[i] = static_cast<char>(origen[2 * i]);
+            bajos |= origen[2 * i];
+            altos |= origen[2 * i + 1];
+        }
+        if (altos != 0) {
             codigoNoAnsi(caracteres, lugar);
             return;
         }
         posicion_ += 2 * caracteres;
-        if (codigos.bajos >= 0x80)
+        if (bajos >= 0x80)
             texto = ansiAUtf8(texto);
     }
 
@@ -89,7 +96,7 @@ public:
         entero(cantidad, 0, maximo, lugar);
         if (!correcto())
             return;
-        if (std::size_t(cantidad) * bytesMinimos > bytes_.tamano() - posicion_) {
+        if (std::size_t(cantidad) * bytesMinimos > fuente_.tamano() - posicion_) {
             rechazar("se acaba antes de lo que anuncia " + describir(lugar) + " (" +
                      std::to_string(cantidad) + ")");
             return;
@@ -132,7 +139,7 @@ private:
         if (!correcto())
             return false;
         posicionFallo_ = posicion_;
-        valor_ = bytes_.tomar(posicion_, longitud);
+        valor_ = fuente_.tomar(posicion_, longitud);
         if (valor_ != nullptr)
             return true;
         rechazar("se acaba al leer " + describir(lugar));
@@ -147,7 +154,7 @@ private:
         return true;
     }
 
-    rga::FuenteRga& bytes_;
+    rga::FuenteRga& fuente_;
     const char* valor_ = nullptr; // the bytes of the value being read
     std::size_t posicion_ = 0;
     std::size_t posicionFallo_ = 0; // where the value being read starts
