@@ -37,14 +37,17 @@ std::size_t tamanoPrevisto(const ConjuntoParcelas& conjunto) {
     return 1024 + 256 * std::size_t(parcelas) + 64 * puntos;
 }
 
-// The file's bytes, written in place; the buffer only grows again for unusually long texts.
+// The file's bytes, written in place; the room reserved only grows again for unusually long
+// texts. The string is lengthened a slice at a time, so that the zeros it is filled with are
+// still in the processor's cache when the values overwrite them.
 class BufferRga {
 public:
-    explicit BufferRga(std::size_t previsto) { bytes_.resize(previsto); }
+    explicit BufferRga(std::size_t previsto) { bytes_.reserve(previsto); }
 
     char* anadir(std::size_t cantidad) {
+        constexpr std::size_t TRAMO = 256 * 1024;
         if (bytes_.size() - usados_ < cantidad)
-            bytes_.resize(std::max(2 * bytes_.size(), usados_ + cantidad));
+            bytes_.resize(usados_ + std::max(cantidad, TRAMO));
         char* destino = bytes_.data() + usados_;
         usados_ += cantidad;
         return destino;
