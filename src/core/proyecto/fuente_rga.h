@@ -49,6 +49,6 @@ private:
 };
 
 // decodificarProyecto over bytes taken as they are needed.
-ResultadoCarga decodificarProyecto(FuenteRga& bytes, std::string_view nombreFichero);
+ResultadoCarga decodificarProyecto(FuenteRga& fuente, std::string_view nombreFichero);
 
 } // namespace trazalia::rga

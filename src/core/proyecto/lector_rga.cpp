@@ -169,10 +169,10 @@ ResultadoCarga decodificarProyecto(std::string_view bytes, std::string_view nomb
     return rga::decodificarProyecto(enMemoria, nombreFichero);
 }
 
-ResultadoCarga rga::decodificarProyecto(FuenteRga& bytes, std::string_view nombreFichero) {
+ResultadoCarga rga::decodificarProyecto(FuenteRga& fuente, std::string_view nombreFichero) {
     ConjuntoParcelas conjunto;
     conjunto.vaciarConjunto();
-    LecturaRga lectura(bytes);
+    LecturaRga lectura(fuente);
     rga::recorrerProyecto(lectura, conjunto);
     if (lectura.correcto())
         return {std::move(conjunto), {}};
