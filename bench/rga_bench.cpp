@@ -1,6 +1,8 @@
-// The project file of the fullest document: 300 parcels of 4999 points, about 90 MB, must be
-// saved and loaded in under half a second each, file on disk included.
+// The project file of the fullest document: 300 parcels of 4999 points, about 85 MB, should be
+// saved and loaded in 120 ms or less each, file on disk included. The flushed write alone is
+// measured apart: it is the part of a save that the encoding cannot shorten.
 #include "documento_lleno.h"
+#include "io/fichero_atomico.h"
 #include "proyecto/proyecto_rga.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +55,19 @@ void BM_GuardarProyecto(benchmark::State& estado) {
         static_cast<std::int64_t>(estado.iterations() * std::filesystem::file_size(RUTA, error)));
 }
 BENCHMARK(BM_GuardarProyecto)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The disk's share of a save: the bytes already made, written and flushed atomically.
+void BM_EscribirProyectoCodificado(benchmark::State& estado) {
+    const std::string bytes = codificarProyecto(conjuntoLleno()).bytes;
+    for (auto _ : estado) {
+        if (!escribirFicheroAtomico(RUTA, bytes)) {
+            estado.SkipWithError("no se pudo escribir el fichero");
+            break;
+        }
+    }
+    estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * bytes.size()));
+}
+BENCHMARK(BM_EscribirProyectoCodificado)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DecodificarProyecto(benchmark::State& estado) {
     const std::string bytes = codificarProyecto(conjuntoLleno()).bytes;

@@ -243,12 +243,8 @@ std::string textoNumero(float valor) {
 }
 
 std::string textoExacto(double valor) {
-    std::array<char, 32> texto;
-    texto[0] = ' ';
-    const bool negativo = std::signbit(valor) && valor != 0;
-    char* inicio = texto.data() + (negativo ? 0 : 1);
-    char* fin = std::to_chars(inicio, texto.data() + texto.size(), valor == 0 ? 0.0 : valor).ptr;
-    return std::string(texto.data(), fin);
+    std::array<char, LARGO_TEXTO_EXACTO> texto;
+    return std::string(texto.data(), escribirTextoExacto(texto.data(), valor));
 }
 
 double redondearPorTexto(double valor, int decimales) {
@@ -340,6 +336,59 @@ double redondear(double valor, int decimales) {
         redondeado = absoluto < mitad || (absoluto == mitad && enteraPar) ? entera : entera + 1;
     }
     return std::copysign(redondeado / escala, valor);
+}
+
+namespace {
+
+// What the readers round coordinates to: the count of decimals tried first.
+constexpr std::size_t DECIMALES_HABITUALES = 3;
+
+// The usual coordinate, a whole part and a few decimals, without the general search for the
+// shortest text. For a count of decimals d, the one candidate is the nearest multiple of
+// 10^-d, n / 10^d: while n stays below 2^50, the computed product lies within 1/4 of the exact
+// one and multiples of 10^-d stand more than an ulp of valor apart, so no other multiple can
+// read back as valor. n and 10^d are exact doubles, so their quotient is correctly rounded,
+// which is what reading the text gives. Any text with fewer decimals that reads back is the
+// same number as the candidate for 3 with its trailing zeros dropped, so 3 is tried first and
+// more only when it fails: the first count that reads back has the fewest significant
+// digits, and for a value of at least 1 with decimals the fixed form is shorter than the
+// exponent form, so this is the text std::to_chars writes. A whole number may be written with
+// an exponent ("1e+06"): it goes the general way, like values below 1 and those too large for
+// the bound. Gives nullptr then.
+char* escribirConDecimales(char* destino, double absoluto) {
+    constexpr double TOPE = 0x1p50;
+    if (!(absoluto >= 1))
+        return nullptr;
+    for (std::size_t d = DECIMALES_HABITUALES; d < POTENCIAS_DE_DIEZ.size(); ++d) {
+        const double escala = POTENCIAS_DE_DIEZ[d];
+        const double x = absoluto * escala;
+        if (!(x < TOPE))
+            return nullptr;
+        auto n = static_cast<std::uint64_t>(x + 0.5);
+        if (static_cast<double>(n) / escala != absoluto)
+            continue;
+        for (; d > 0 && n % 10 == 0; --d)
+            n /= 10;
+        if (d == 0)
+            return nullptr;
+        char* fin = std::to_chars(destino, destino + LARGO_TEXTO_EXACTO, n).ptr;
+        std::copy_backward(fin - d, fin, fin + 1);
+        *(fin - d) = '.';
+        return fin + 1;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+char* escribirTextoExacto(char* destino, double valor) {
+    const bool negativo = std::signbit(valor) && valor != 0;
+    *destino++ = negativo ? '-' : ' ';
+    if (char* fin = escribirConDecimales(destino, std::abs(valor)))
+        return fin;
+    return std::to_chars(destino, destino + LARGO_TEXTO_EXACTO - 1,
+                         valor == 0 ? 0.0 : std::abs(valor))
+        .ptr;
 }
 
 } // namespace trazalia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,12 @@ double redondear(double valor, int decimales);
 // The same rounding done digit by digit on the shortest text, for any value. redondear gives
 // the same result faster; this form is the reference it is checked against.
 double redondearPorTexto(double valor, int decimales);
+
+// Room escribirTextoExacto needs at most.
+inline constexpr std::size_t LARGO_TEXTO_EXACTO = 32;
+
+// textoExacto written at destino, which has room for LARGO_TEXTO_EXACTO characters; returns
+// the end of the text. Does not allocate.
+char* escribirTextoExacto(char* destino, double valor);
 
 } // namespace trazalia

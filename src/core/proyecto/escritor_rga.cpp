@@ -4,6 +4,7 @@
 #include "proyecto/recorrido_rga.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -36,14 +37,17 @@ std::size_t tamanoPrevisto(const ConjuntoParcelas& conjunto) {
     return 1024 + 256 * std::size_t(parcelas) + 64 * puntos;
 }
 
-// The file's bytes, written in place; the buffer only grows again for unusually long texts.
+// The file's bytes, written in place; the room reserved only grows again for unusually long
+// texts. The string is lengthened a slice at a time, so that the zeros it is filled with are
+// still in the processor's cache when the values overwrite them.
 class BufferRga {
 public:
-    explicit BufferRga(std::size_t previsto) { bytes_.resize(previsto); }
+    explicit BufferRga(std::size_t previsto) { bytes_.reserve(previsto); }
 
     char* anadir(std::size_t cantidad) {
+        constexpr std::size_t TRAMO = 256 * 1024;
         if (bytes_.size() - usados_ < cantidad)
-            bytes_.resize(std::max(2 * bytes_.size(), usados_ + cantidad));
+            bytes_.resize(usados_ + std::max(cantidad, TRAMO));
         char* destino = bytes_.data() + usados_;
         usados_ += cantidad;
         return destino;
@@ -116,8 +120,11 @@ public:
     // The shortest text that reads back as the same double, so a project reopened writes
     // the same files as before it was saved.
     void coordenada(double valor, const LugarRga&) {
-        if (correcto())
-            copiarAscii(textoExacto(valor));
+        if (!correcto())
+            return;
+        std::array<char, LARGO_TEXTO_EXACTO> texto;
+        const char* fin = escribirTextoExacto(texto.data(), valor);
+        copiarAscii({texto.data(), static_cast<std::size_t>(fin - texto.data())});
     }
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "model/numeros.h"
 #include "model/texto_ansi.h"
+#include "proyecto/fuente_rga.h"
 #include "proyecto/proyecto_rga.h"
 #include "proyecto/recorrido_rga.h"
 
@@ -17,8 +18,8 @@ class LecturaRga {
 public:
     static constexpr bool leyendo = true;
 
-    explicit LecturaRga(std::string_view bytes)
-        : bytes_(bytes) {}
+    explicit LecturaRga(rga::FuenteRga& fuente)
+        : fuente_(fuente) {}
 
     bool correcto() const { return motivo_.empty(); }
     const std::string& motivo() const { return motivo_; }
@@ -62,7 +63,7 @@ public:
         }
         if (!empezarValor(2 * std::size_t(longitud), lugar))
             return;
-        const auto* origen = reinterpret_cast<const unsigned char*>(bytes_.data() + posicion_);
+        const auto* origen = reinterpret_cast<const unsigned char*>(valor_);
         const std::size_t caracteres = std::size_t(longitud);
         texto.resize(caracteres);
         char* destino = texto.data();
@@ -95,7 +96,7 @@ public:
         entero(cantidad, 0, maximo, lugar);
         if (!correcto())
             return;
-        if (std::size_t(cantidad) * bytesMinimos > bytes_.size() - posicion_) {
+        if (std::size_t(cantidad) * bytesMinimos > fuente_.tamano() - posicion_) {
             rechazar("se acaba antes de lo que anuncia " + describir(lugar) + " (" +
                      std::to_string(cantidad) + ")");
             return;
@@ -116,27 +117,30 @@ public:
 private:
     // Points the failure at the first code of the text above 255.
     void codigoNoAnsi(std::size_t caracteres, const LugarRga& lugar) {
-        for (std::size_t i = 0; i < caracteres; ++i, posicion_ += 2) {
-            if (byte(1) != 0) {
-                posicionFallo_ = posicion_;
+        for (std::size_t i = 0; i < 2 * caracteres; i += 2) {
+            if (byte(i + 1) != 0) {
+                posicionFallo_ = posicion_ + i;
                 rechazar(describir(lugar) + " lleva un carácter de código " +
-                         std::to_string(std::int16_t(byte(0) | byte(1) << 8)) +
+                         std::to_string(std::int16_t(byte(i) | byte(i + 1) << 8)) +
                          ", y los de un fichero RGA van de 0 a 255");
                 return;
             }
         }
     }
 
+    // A byte of the value being read.
     unsigned char byte(std::size_t desplazamiento) const {
-        return static_cast<unsigned char>(bytes_[posicion_ + desplazamiento]);
+        return static_cast<unsigned char>(valor_[desplazamiento]);
     }
 
-    // Marks where the value starts; false, with the reason, when the file ends before it does.
+    // Marks where the value starts and takes its bytes; false, with the reason, when the file
+    // ends before it does.
     bool empezarValor(std::size_t longitud, const LugarRga& lugar) {
         if (!correcto())
             return false;
         posicionFallo_ = posicion_;
-        if (longitud <= bytes_.size() - posicion_)
+        valor_ = fuente_.tomar(posicion_, longitud);
+        if (valor_ != nullptr)
             return true;
         rechazar("se acaba al leer " + describir(lugar));
         return false;
@@ -150,7 +154,8 @@ private:
         return true;
     }
 
-    std::string_view bytes_;
+    rga::FuenteRga& fuente_;
+    const char* valor_ = nullptr; // the bytes of the value being read
     std::size_t posicion_ = 0;
     std::size_t posicionFallo_ = 0; // where the value being read starts
     std::string motivo_;
@@ -160,9 +165,14 @@ private:
 } // namespace
 
 ResultadoCarga decodificarProyecto(std::string_view bytes, std::string_view nombreFichero) {
+    rga::FuenteRga enMemoria(bytes);
+    return rga::decodificarProyecto(enMemoria, nombreFichero);
+}
+
+ResultadoCarga rga::decodificarProyecto(FuenteRga& fuente, std::string_view nombreFichero) {
     ConjuntoParcelas conjunto;
     conjunto.vaciarConjunto();
-    LecturaRga lectura(bytes);
+    LecturaRga lectura(fuente);
     rga::recorrerProyecto(lectura, conjunto);
     if (lectura.correcto())
         return {std::move(conjunto), {}};

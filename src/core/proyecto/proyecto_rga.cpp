@@ -2,6 +2,7 @@
 
 #include "io/fallo_escritura.h"
 #include "io/fichero_atomico.h"
+#include "proyecto/fuente_rga.h"
 
 #include <fstream>
 
@@ -11,21 +12,6 @@ namespace {
 
 constexpr const char* ANTERIOR_INTACTO =
     "Si ya había un fichero con ese nombre, sigue como estaba.";
-
-// A full project file is some 90 MB: read in one block it takes a third of the time it takes
-// character by character.
-std::optional<std::string> leerDeUnaVez(const std::filesystem::path& ruta) {
-    std::error_code error;
-    const auto tamano = std::filesystem::file_size(ruta, error);
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (error || !entrada)
-        return std::nullopt;
-    std::string bytes(tamano, '\0');
-    entrada.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (entrada.gcount() != static_cast<std::streamsize>(bytes.size()))
-        return std::nullopt;
-    return bytes;
-}
 
 } // namespace
 
@@ -43,17 +29,23 @@ Resultado guardarProyecto(const std::filesystem::path& ruta, const ConjuntoParce
 }
 
 ResultadoCarga cargarProyecto(const std::filesystem::path& ruta) {
-    const std::string nombre = ruta.filename().string();
     std::error_code error;
     if (!std::filesystem::exists(ruta, error))
         return {std::nullopt,
                 "No existe el fichero «" + ruta.string() + "». No se ha cargado nada."};
-    const std::optional<std::string> bytes =
-        std::filesystem::is_regular_file(ruta, error) ? leerDeUnaVez(ruta) : std::nullopt;
-    if (!bytes)
-        return {std::nullopt,
-                "No se ha podido leer el fichero «" + ruta.string() + "». No se ha cargado nada."};
-    return decodificarProyecto(*bytes, nombre);
+    const ResultadoCarga noLeido{std::nullopt, "No se ha podido leer el fichero «" + ruta.string() +
+                                                   "». No se ha cargado nada."};
+    if (!std::filesystem::is_regular_file(ruta, error))
+        return noLeido;
+    const auto tamano = std::filesystem::file_size(ruta, error);
+    std::ifstream entrada(ruta, std::ios::binary);
+    if (error || !entrada)
+        return noLeido;
+    rga::FuenteRga bytes(entrada, tamano);
+    ResultadoCarga carga = rga::decodificarProyecto(bytes, ruta.filename().string());
+    if (bytes.falloLectura())
+        return noLeido;
+    return carga;
 }
 
 std::string rutaRga(std::string_view rutaElegida) {
