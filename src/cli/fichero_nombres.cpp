@@ -33,6 +33,10 @@ std::optional<std::vector<LineaNombre>> leerFicheroNombres(const std::string& ru
         return std::nullopt;
     }
     const std::string texto = trazalia::textoDeFichero(contenido->bytes());
+    if (const auto cortado = trazalia::avisoSiCortado(&*contenido)) {
+        informe.fallar(CodigoSalida::EntradaRechazada, ruta + ": " + cortado->texto);
+        return std::nullopt;
+    }
     std::vector<LineaNombre> lineas;
     std::string_view resto = texto;
     for (int numero = 1; !resto.empty(); ++numero) {

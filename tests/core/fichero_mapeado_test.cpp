@@ -1,5 +1,8 @@
 #include "io/fichero_mapeado.h"
 
+#include "import/fichero_entrada.h"
+#include "import/lector_dxf.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace trazalia {
 namespace {
@@ -64,6 +68,55 @@ TEST_F(FicheroMapeadoTest, AlMoverseLosBytesSiguenSiendoLosMismos) {
     const std::string esperado(especial->bytes());
     movido = std::move(*especial);
     EXPECT_EQ(movido.bytes(), esperado);
+}
+
+// Another program cuts the file short while it is read: the program goes on, the missing
+// bytes read as zeros, and the reading knows the file was cut.
+TEST_F(FicheroMapeadoTest, UnFicheroCortadoAlLeerloNoDetieneElPrograma) {
+    const std::string contenido(3 * 4096 + 100, 'x');
+    const auto fichero = FicheroMapeado::abrir(escribir(contenido));
+    ASSERT_TRUE(fichero);
+    EXPECT_FALSE(fichero->cortado());
+    fs::resize_file(ruta_, 4096);
+    std::size_t equis = 0;
+    std::size_t ceros = 0;
+    for (const char c : fichero->bytes()) {
+        equis += c == 'x' ? 1 : 0;
+        ceros += c == '\0' ? 1 : 0;
+    }
+    EXPECT_EQ(equis, 4096u);
+    EXPECT_EQ(ceros, contenido.size() - 4096);
+    EXPECT_TRUE(fichero->cortado());
+
+    const auto entero = FicheroMapeado::abrir(escribir(contenido));
+    ASSERT_TRUE(entero);
+    EXPECT_EQ(entero->bytes(), contenido);
+    EXPECT_FALSE(entero->cortado());
+}
+
+// A drawing cut short while it is read gives nothing: the document stays as it was.
+TEST_F(FicheroMapeadoTest, UnDibujoCortadoAlLeerloNoSeToma) {
+    std::string dibujo = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 100; ++i) {
+        dibujo += "0\nLWPOLYLINE\n8\nParcela\n90\n4\n70\n1\n";
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {20, 0}, {20, 20}, {0, 20}})
+            dibujo += "10\n" + std::to_string(440000 + 50 * i + dx) + ".5\n20\n" +
+                      std::to_string(4470000 + dy) + ".25\n";
+    }
+    dibujo += "0\nENDSEC\n0\nEOF\n";
+    ConjuntoParcelas conjunto;
+    ASSERT_TRUE(leerDxfParcelas(conjunto, escribir(dibujo), false).leido);
+    const int antes = conjunto.numParcelas();
+
+    const auto fichero = FicheroMapeado::abrir(escribir(dibujo));
+    ASSERT_TRUE(fichero);
+    fs::resize_file(ruta_, 8192);
+    const ResultadoParcelasDxf leido =
+        leerDxfParcelasDeContenido(conjunto, fichero->bytes(), true, CAPA_PARCELAS, &*fichero);
+    EXPECT_FALSE(leido.leido);
+    ASSERT_EQ(leido.avisos.size(), 1u);
+    EXPECT_EQ(leido.avisos[0].texto, AVISO_FICHERO_CORTADO);
+    EXPECT_EQ(conjunto.numParcelas(), antes);
 }
 
 } // namespace

@@ -20,6 +20,12 @@ Aviso avisoIlegible(const std::filesystem::path& ruta) {
 
 } // namespace
 
+std::optional<Aviso> avisoSiCortado(const FicheroMapeado* fichero) {
+    if (fichero == nullptr || !fichero->cortado())
+        return std::nullopt;
+    return avisoDeFichero(AVISO_FICHERO_CORTADO);
+}
+
 bool comprobarFicheroEntrada(const std::filesystem::path& ruta, std::vector<Aviso>& avisos) {
     std::error_code error;
     if (!std::filesystem::exists(ruta, error) && !error) {

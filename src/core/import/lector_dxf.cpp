@@ -36,6 +36,11 @@ ResultadoLecturaDxf leerAnillos(std::string_view contenido, std::string_view cap
         return resultado;
     }
     const ResumenAnillos resumen = recorrerAnillosDxf(texto.texto, capa, destino, fichero);
+    if (const auto cortado = avisoSiCortado(fichero)) {
+        destino.deshacer();
+        resultado.avisos.push_back(*cortado);
+        return resultado;
+    }
     const std::vector<Aviso> informes = avisosDeLectura(resumen, capa, destino.arcos());
     if (resumen.fueraDeRango || resumen.anillos == 0) {
         destino.deshacer();

@@ -132,7 +132,12 @@ ResultadoLectura leerPuntosTexto(ConjuntoParcelas& conjunto, const std::filesyst
     const std::optional<FicheroMapeado> fichero = leerFicheroEntrada(ruta, resultado.avisos);
     if (!fichero)
         return resultado;
-    return leerPuntosTextoDeContenido(conjunto, fichero->bytes(), forma, modo);
+    const std::string contenido(fichero->bytes()); // a point file is small
+    if (const auto cortado = avisoSiCortado(&*fichero)) {
+        resultado.avisos.push_back(*cortado);
+        return resultado;
+    }
+    return leerPuntosTextoDeContenido(conjunto, contenido, forma, modo);
 }
 
 ResultadoLectura leerPuntosTextoDeContenido(ConjuntoParcelas& conjunto, std::string_view contenido,

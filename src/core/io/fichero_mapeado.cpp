@@ -1,6 +1,7 @@
 #include "io/fichero_mapeado.h"
 
 #include "io/fichero_atomico.h"
+#include "io/guarda_mapeos.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -47,11 +48,15 @@ std::optional<FicheroMapeado> FicheroMapeado::abrir(const std::filesystem::path&
     if (S_ISREG(estado.st_mode) && estado.st_size > 0) {
         const auto tamano = static_cast<std::size_t>(estado.st_size);
         void* datos = ::mmap(nullptr, tamano, PROT_READ, MAP_PRIVATE, descriptor.fd(), 0);
-        if (datos != MAP_FAILED) {
+        const int guarda = datos != MAP_FAILED ? guardarMapeo(datos, tamano) : -1;
+        if (guarda >= 0) {
             ::madvise(datos, tamano, MADV_SEQUENTIAL);
             fichero.mapa_ = {static_cast<const char*>(datos), tamano};
+            fichero.guarda_ = guarda;
             return fichero;
         }
+        if (datos != MAP_FAILED)
+            ::munmap(datos, tamano); // no guard left: read it instead
     }
     std::optional<std::string> contenido = leerFichero(ruta);
     if (!contenido)
@@ -62,17 +67,25 @@ std::optional<FicheroMapeado> FicheroMapeado::abrir(const std::filesystem::path&
 
 FicheroMapeado::FicheroMapeado(FicheroMapeado&& otro) noexcept
     : mapa_(std::exchange(otro.mapa_, {}))
-    , copia_(std::move(otro.copia_)) {}
+    , copia_(std::move(otro.copia_))
+    , guarda_(std::exchange(otro.guarda_, -1)) {}
 
 FicheroMapeado& FicheroMapeado::operator=(FicheroMapeado&& otro) noexcept {
     std::swap(mapa_, otro.mapa_);
     std::swap(copia_, otro.copia_);
+    std::swap(guarda_, otro.guarda_);
     return *this;
 }
 
 FicheroMapeado::~FicheroMapeado() {
-    if (mapa_.data())
+    if (mapa_.data()) {
+        soltarGuarda(guarda_);
         ::munmap(const_cast<char*>(mapa_.data()), mapa_.size());
+    }
+}
+
+bool FicheroMapeado::cortado() const {
+    return mapeoCortado(guarda_);
 }
 
 void FicheroMapeado::soltarHasta(const char* leido) const {
