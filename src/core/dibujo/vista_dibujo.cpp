@@ -15,8 +15,8 @@ std::string_view VistaDibujo::soltarBoton(BotonRaton boton, PuntoPlano pixel,
     desplazamiento_ = {};
     if (zoom_ > 1 && lienzo.ancho > 0 && lienzo.alto > 0) {
         const EscalaDibujo escala = escalaEnUso(lienzo);
-        desplazamiento_ = {pixel.x * escala.ancho / lienzo.ancho - centro_.x,
-                           pixel.y * escala.alto / lienzo.alto - centro_.y};
+        desplazamiento_ = {(pixel.x - lienzo.origen.x) * escala.ancho / lienzo.ancho - centro_.x,
+                           (pixel.y - lienzo.origen.y) * escala.alto / lienzo.alto - centro_.y};
     }
     return pista;
 }
@@ -41,7 +41,8 @@ void VistaDibujo::colocar(EscenaDibujo& escena, double margen, const Lienzo& lie
         for (std::size_t i = 0; i < anillo.cantidad; ++i) {
             PuntoPlano& punto = escena.coordenadas[anillo.primero + i];
             const PuntoPlano unidades = encuadre->aUnidades(punto);
-            punto = {unidades.x * porUnidadX, unidades.y * porUnidadY};
+            punto = {unidades.x * porUnidadX + lienzo.origen.x,
+                     unidades.y * porUnidadY + lienzo.origen.y};
         }
     }
     desplazamiento_ = {};
@@ -56,8 +57,8 @@ std::optional<PuntoPlano> VistaDibujo::pixelDe(int parcela, PuntoPlano suelo,
         return std::nullopt;
     const EscalaDibujo escala = escalaEnUso(lienzo);
     const PuntoPlano unidades = encuadre->aUnidades(suelo);
-    return PuntoPlano{unidades.x * lienzo.ancho / escala.ancho,
-                      unidades.y * lienzo.alto / escala.alto};
+    return PuntoPlano{unidades.x * lienzo.ancho / escala.ancho + lienzo.origen.x,
+                      unidades.y * lienzo.alto / escala.alto + lienzo.origen.y};
 }
 
 EscalaDibujo VistaDibujo::escalaEnUso(const Lienzo& lienzo) const {

@@ -1,0 +1,74 @@
+#include "dibujo/trazo_pixeles.h"
+
+#include <cmath>
+
+namespace trazalia {
+
+namespace {
+
+// Beyond this a coordinate is never compared by pixel; its line is cut to the frame anyway.
+constexpr double LIMITE_PIXEL = 1e15;
+
+struct Pixel {
+    long long x = 0;
+    long long y = 0;
+    bool medible = false; // false for a point too far out to be compared by pixel
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// The pixel a coordinate falls in, without a call into the maths library.
+long long suelo(double coordenada) {
+    const auto truncada = static_cast<long long>(coordenada);
+    return truncada - (coordenada < double(truncada) ? 1 : 0);
+}
+
+Pixel pixelDe(PuntoPlano punto) {
+    if (!(std::abs(punto.x) < LIMITE_PIXEL && std::abs(punto.y) < LIMITE_PIXEL))
+        return {};
+    return {suelo(punto.x), suelo(punto.y), true};
+}
+
+} // namespace
+
+void TrazoPixeles::trazar(const PuntoPlano* puntos, std::size_t desde, std::size_t hasta,
+                          bool cerrada, const Rectangulo& marco) {
+    vertices_.clear();
+    inicios_.clear();
+    abierta_ = false;
+    PuntoPlano anterior = puntos[desde];
+    Pixel pixelAnterior = pixelDe(anterior);
+    for (std::size_t i = desde + 1; i <= hasta; ++i) {
+        const Pixel pixel = pixelDe(puntos[i]);
+        const bool ultimo = i == hasta && !cerrada;
+        if (ultimo || !pixel.medible || pixel != pixelAnterior) {
+            unir(anterior, puntos[i], marco);
+            anterior = puntos[i];
+            pixelAnterior = pixel;
+        }
+    }
+    if (cerrada)
+        unir(anterior, puntos[desde], marco);
+}
+
+std::span<const PuntoPlano> TrazoPixeles::polilinea(std::size_t i) const {
+    const std::size_t fin = i + 1 < inicios_.size() ? inicios_[i + 1] : vertices_.size();
+    return {vertices_.data() + inicios_[i], fin - inicios_[i]};
+}
+
+void TrazoPixeles::unir(PuntoPlano a, PuntoPlano b, const Rectangulo& marco) {
+    PuntoPlano desde = a;
+    PuntoPlano hasta = b;
+    if (!recortarSegmento(desde, hasta, marco)) {
+        abierta_ = false;
+        return;
+    }
+    if (!abierta_ || desde != a) {
+        inicios_.push_back(vertices_.size());
+        vertices_.push_back(desde);
+    }
+    vertices_.push_back(hasta);
+    abierta_ = hasta == b;
+}
+
+} // namespace trazalia
