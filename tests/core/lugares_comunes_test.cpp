@@ -72,5 +72,24 @@ TEST(BuscadorLugares, UnDocumentoGrandeComoUnaBusquedaOrdenada) {
     EXPECT_EQ(buscador.buscar(pocas, todas(pocas)), (std::vector<Coincidencia>{{0, 1}}));
 }
 
+// A search is answered again while the coordinates are the same, and afresh as soon as one
+// moves or the ranges change.
+TEST(BuscadorLugares, LaRespuestaSigueALasCoordenadas) {
+    std::vector<PuntoPlano> coordenadas{{1, 1}, {2, 2}, {3, 3}, {1, 1}};
+    BuscadorLugares buscador;
+    const std::vector<Coincidencia> una{{0, 3}};
+    EXPECT_EQ(buscador.buscar(coordenadas, todas(coordenadas)), una);
+    EXPECT_EQ(buscador.buscar(coordenadas, todas(coordenadas)), una);
+    coordenadas[2] = {2, 2};
+    EXPECT_EQ(buscador.buscar(coordenadas, todas(coordenadas)),
+              (std::vector<Coincidencia>{{0, 3}, {1, 2}}));
+    EXPECT_EQ(buscador.buscar(coordenadas, {{0, 2}, {3, 1}}), una);
+    EXPECT_EQ(buscador.buscar(coordenadas, {{0, 3}}), (std::vector<Coincidencia>{{1, 2}}));
+    coordenadas[0] = {-0.0, 1};
+    coordenadas[3] = {0.0, 1};
+    EXPECT_EQ(buscador.buscar(coordenadas, todas(coordenadas)),
+              (std::vector<Coincidencia>{{0, 3}, {1, 2}}));
+}
+
 } // namespace
 } // namespace trazalia

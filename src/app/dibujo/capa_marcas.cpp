@@ -2,29 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace {
 
 // Labels are point numbers as a rule; this bounds the shapes kept for documents that label
 // their points otherwise.
 constexpr std::size_t TEXTOS_GUARDADOS = 20000;
-
-// Beyond this a point cannot touch the picture; it also keeps the pixel within an int.
-constexpr double LEJOS = 1e7;
-
-// The pixel a coordinate falls in, for coordinates within LEJOS.
-int suelo(double coordenada) {
-    const int truncada = int(coordenada);
-    return truncada - (coordenada < truncada ? 1 : 0);
-}
-
-// The pixel a point falls in, or nothing for a point too far out to touch the picture.
-std::optional<QPoint> pixelDe(QPointF punto) {
-    if (!(std::abs(punto.x()) < LEJOS && std::abs(punto.y()) < LEJOS))
-        return std::nullopt;
-    return QPoint(suelo(punto.x()), suelo(punto.y()));
-}
 
 // The bits of a word shifted up by desplazamiento (0..63) that overflow into the next word.
 std::uint64_t partePorEncima(std::uint64_t valor, int desplazamiento) {
@@ -75,13 +58,9 @@ void CapaMarcas::preparar(QSize tamano, const QFont& fuente, int diametroPunto) 
     }
 }
 
-void CapaMarcas::marcarPunto(QPointF punto) {
-    const std::optional<QPoint> pixel = pixelDe(punto);
-    // Dots are all alike: one on the pixel of the dot before it adds nothing.
-    if (!pixel || pixel == ultimoPunto_)
-        return;
+void CapaMarcas::marcarPuntoEn(QPoint pixel) {
     ultimoPunto_ = pixel;
-    marcar(punto_, *pixel);
+    marcar(punto_, pixel);
 }
 
 bool CapaMarcas::ponerRotulo(QPointF punto, const std::string& texto) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +25,13 @@ public:
     void preparar(QSize tamano, const QFont& fuente, int diametroPunto);
 
     // A dot centred on the point.
-    void marcarPunto(QPointF punto);
+    void marcarPunto(QPointF punto) {
+        // Dots are all alike: one on the pixel of the dot before it adds nothing. A run of
+        // points in one pixel, thousands on a plan seen whole, stops here.
+        const std::optional<QPoint> pixel = pixelDe(punto);
+        if (pixel && pixel != ultimoPunto_)
+            marcarPuntoEn(*pixel);
+    }
 
     // The label with its text cell's top-left corner on the point, unless the box round its
     // ink would overlap or touch (corners included) the box of a label laid since the layer
@@ -32,6 +39,13 @@ public:
     bool ponerRotulo(QPointF punto, const std::string& rotulo);
 
     bool vacia() const { return vacia_; }
+
+    // The pixel a point falls in, or nothing for a point too far out to touch the picture.
+    static std::optional<QPoint> pixelDe(QPointF punto) {
+        if (!(std::abs(punto.x()) < LEJOS && std::abs(punto.y()) < LEJOS))
+            return std::nullopt;
+        return QPoint(suelo(punto.x()), suelo(punto.y()));
+    }
 
     // Paints every marked pixel of a 32-bit image of the prepared size in the colour, and
     // empties the layer; the labels laid are still remembered.
@@ -44,6 +58,16 @@ private:
         const MascaraBits* tinta = nullptr;
     };
 
+    // Beyond this a point cannot touch the picture; it also keeps the pixel within an int.
+    static constexpr double LEJOS = 1e7;
+
+    // The pixel a coordinate falls in, for coordinates within LEJOS.
+    static int suelo(double coordenada) {
+        const int truncada = int(coordenada);
+        return truncada - (coordenada < truncada ? 1 : 0);
+    }
+
+    void marcarPuntoEn(QPoint pixel);
     Rotulo rotuloDe(const std::string& texto);
     void olvidarRotulos();
     bool cajaLibre(QRect caja);

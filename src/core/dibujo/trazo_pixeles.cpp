@@ -18,12 +18,12 @@ struct Pixel {
 };
 
 // The pixel a coordinate falls in, without a call into the maths library.
-long long suelo(double coordenada) {
+inline long long suelo(double coordenada) {
     const auto truncada = static_cast<long long>(coordenada);
     return truncada - (coordenada < double(truncada) ? 1 : 0);
 }
 
-Pixel pixelDe(PuntoPlano punto) {
+inline Pixel pixelDe(PuntoPlano punto) {
     if (!(std::abs(punto.x) < LIMITE_PIXEL && std::abs(punto.y) < LIMITE_PIXEL))
         return {};
     return {suelo(punto.x), suelo(punto.y), true};
