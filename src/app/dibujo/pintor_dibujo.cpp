@@ -46,7 +46,11 @@ void PintorDibujo::pintarLinea(QPainter& pintor, const EscenaDibujo& escena, con
     const trazalia::Rectangulo marco{-HOLGURA_RECORTE, -HOLGURA_RECORTE,
                                      tamano.width() + HOLGURA_RECORTE,
                                      tamano.height() + HOLGURA_RECORTE};
-    trazo_.trazar(puntos, paso.desde, paso.hasta, paso.cerrada, marco);
+    const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+    if (paso.desde == 0 && paso.hasta + 1 == anillo.cantidad && paso.cerrada && anillo.pixeles > 0)
+        trazo_.trazarAnillo(escena, anillo, marco);
+    else
+        trazo_.trazar(puntos, paso.desde, paso.hasta, paso.cerrada, marco);
     pares_.clear();
     for (std::size_t i = 0; i < trazo_.polilineas(); ++i) {
         const std::span<const PuntoPlano> vertices = trazo_.polilinea(i);
@@ -65,10 +69,12 @@ void PintorDibujo::pintarLinea(QPainter& pintor, const EscenaDibujo& escena, con
 void PintorDibujo::marcarAnillo(const EscenaDibujo& escena, const AnilloDibujo& anillo,
                                 bool conEtiquetas) {
     const PuntoPlano* puntos = escena.coordenadas.data() + anillo.primero;
-    for (std::size_t i = 0; i < anillo.cantidad; ++i) {
-        const QPointF punto(puntos[i].x, puntos[i].y);
-        capa_.marcarPunto(punto);
-        if (conEtiquetas)
-            capa_.ponerRotulo(punto, trazalia::rotuloDe(escena, anillo, i));
-    }
+    // A point in the pixel of the one before adds no dot.
+    const PuntoPlano* nuevos = escena.nuevosPixeles.data() + anillo.primerPixel;
+    for (std::size_t j = 0; j < anillo.pixeles; ++j)
+        capa_.marcarPunto(QPointF(nuevos[j].x, nuevos[j].y));
+    if (!conEtiquetas)
+        return;
+    for (std::size_t i = 0; i < anillo.cantidad; ++i)
+        capa_.ponerRotulo(QPointF(puntos[i].x, puntos[i].y), trazalia::rotuloDe(escena, anillo, i));
 }

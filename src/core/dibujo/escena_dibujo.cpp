@@ -241,6 +241,7 @@ const std::string& rotuloMasLargo(const EscenaDibujo& escena) {
 
 void EscenaDibujo::vaciar() {
     coordenadas.clear();
+    nuevosPixeles.clear();
     anillos.clear();
     pasos.clear();
     extension = {};

@@ -23,6 +23,11 @@ struct AnilloDibujo {
     std::size_t cantidad = 0;
     TipoAnillo tipo = TipoAnillo::Exterior;
     std::size_t masLargo = 0; // the point whose own label is longest, the first of them
+    // Once placed, the points that leave the pixel of the point kept before them, the first
+    // always, in pixels: EscenaDibujo::nuevosPixeles[primerPixel..primerPixel + pixeles). Side
+    // by side, so lines and dots read a few thousand points rather than every one.
+    std::size_t primerPixel = 0;
+    std::size_t pixeles = 0;
 };
 
 enum class ColorTrazo { Verde, Rojo };
@@ -63,6 +68,7 @@ struct EscenaDibujo {
     std::vector<std::string> rotulosUnidos;
     BuscadorLugares lugares;                  // scratch for finding points at one spot
     std::vector<RangoCoordenadas> marcados;   // scratch: the marked rings' coordinates
+    std::vector<PuntoPlano> nuevosPixeles; // see AnilloDibujo::primerPixel
     Extension extension;   // of outer rings and recintos
     double superficie = 0; // the area the margin is chosen by
 

@@ -51,6 +51,32 @@ void TrazoPixeles::trazar(const PuntoPlano* puntos, std::size_t desde, std::size
         unir(anterior, puntos[desde], marco);
 }
 
+void TrazoPixeles::trazarAnillo(const EscenaDibujo& escena, const AnilloDibujo& anillo,
+                                const Rectangulo& marco) {
+    vertices_.clear();
+    inicios_.clear();
+    abierta_ = false;
+    const PuntoPlano* guardados = escena.nuevosPixeles.data() + anillo.primerPixel;
+    for (std::size_t j = 1; j < anillo.pixeles; ++j)
+        unir(guardados[j - 1], guardados[j], marco);
+    unir(guardados[anillo.pixeles - 1], guardados[0], marco);
+}
+
+void anotarPixeles(EscenaDibujo& escena, AnilloDibujo& anillo) {
+    const PuntoPlano* puntos = escena.coordenadas.data() + anillo.primero;
+    anillo.primerPixel = escena.nuevosPixeles.size();
+    escena.nuevosPixeles.push_back(puntos[0]);
+    Pixel pixelAnterior = pixelDe(puntos[0]);
+    for (std::size_t i = 1; i < anillo.cantidad; ++i) {
+        const Pixel pixel = pixelDe(puntos[i]);
+        if (!pixel.medible || pixel != pixelAnterior) {
+            escena.nuevosPixeles.push_back(puntos[i]);
+            pixelAnterior = pixel;
+        }
+    }
+    anillo.pixeles = escena.nuevosPixeles.size() - anillo.primerPixel;
+}
+
 std::span<const PuntoPlano> TrazoPixeles::polilinea(std::size_t i) const {
     const std::size_t fin = i + 1 < inicios_.size() ? inicios_[i + 1] : vertices_.size();
     return {vertices_.data() + inicios_[i], fin - inicios_[i]};

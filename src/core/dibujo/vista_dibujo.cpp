@@ -1,5 +1,7 @@
 #include "dibujo/vista_dibujo.h"
 
+#include "dibujo/trazo_pixeles.h"
+
 namespace trazalia {
 
 std::string_view VistaDibujo::soltarBoton(BotonRaton boton, PuntoPlano pixel,
@@ -33,7 +35,8 @@ void VistaDibujo::colocar(EscenaDibujo& escena, double margen, const Lienzo& lie
     // A parcel's rings follow one another, so each parcel is placed (and panned) once.
     const Encuadre* encuadre = nullptr;
     int parcela = 0;
-    for (const AnilloDibujo& anillo : escena.anillos) {
+    escena.nuevosPixeles.clear();
+    for (AnilloDibujo& anillo : escena.anillos) {
         if (anillo.parcela != parcela) {
             parcela = anillo.parcela;
             encuadre = &situarParcela(parcela, extension, escala);
@@ -44,6 +47,7 @@ void VistaDibujo::colocar(EscenaDibujo& escena, double margen, const Lienzo& lie
             punto = {unidades.x * porUnidadX + lienzo.origen.x,
                      unidades.y * porUnidadY + lienzo.origen.y};
         }
+        anotarPixeles(escena, anillo);
     }
     desplazamiento_ = {};
 }
