@@ -583,6 +583,28 @@ private slots:
         QCOMPARE(foto(conEtiqueta.pantalla), foto(sinEsa.pantalla));
     }
 
+    // Points one after another within one pixel: the first of them with a label carries it,
+    // and only it.
+    void enUnPixelLaEtiquetaDelPrimeroQueLaTiene() {
+        const auto conRacha = [](const char* a, const char* b, const char* c) {
+            std::vector<Punto> puntos = rectangulo();
+            puntos.insert(puntos.begin() + 3, {punto(a, 100, 25), punto(b, 100.01, 25.01),
+                                               punto(c, 100.02, 25)});
+            return documento({puntos});
+        };
+        const ConjuntoParcelas racha = conRacha("", "7", "8");
+        const ConjuntoParcelas soloUno = conRacha("", "7", "");
+        const ConjuntoParcelas ninguno = conRacha("", "", "");
+        Prueba conRachaEn;
+        conRachaEn.pantalla.redibujar(racha, {});
+        Prueba conUno;
+        conUno.pantalla.redibujar(soloUno, {});
+        Prueba sinNinguno;
+        sinNinguno.pantalla.redibujar(ninguno, {});
+        QCOMPARE(foto(conRachaEn.pantalla), foto(conUno.pantalla));
+        QVERIFY(foto(conUno.pantalla) != foto(sinNinguno.pantalla));
+    }
+
     void escalaYAumentoEnUnaEsquina() {
         Prueba prueba;
         const ConjuntoParcelas conjunto = documento({rectangulo()});

@@ -66,15 +66,23 @@ void PintorDibujo::pintarLinea(QPainter& pintor, const EscenaDibujo& escena, con
     pintor.drawLines(pares_.data(), int(pares_.size() / 2));
 }
 
+// A label tries to go down at each pixel the ring comes to, carried by the first point there
+// that has one: the labels of the points after it in that pixel would lie on it, or where it
+// did not fit.
 void PintorDibujo::marcarAnillo(const EscenaDibujo& escena, const AnilloDibujo& anillo,
                                 bool conEtiquetas) {
-    const PuntoPlano* puntos = escena.coordenadas.data() + anillo.primero;
-    // A point in the pixel of the one before adds no dot.
     const PuntoPlano* nuevos = escena.nuevosPixeles.data() + anillo.primerPixel;
-    for (std::size_t j = 0; j < anillo.pixeles; ++j)
-        capa_.marcarPunto(QPointF(nuevos[j].x, nuevos[j].y));
-    if (!conEtiquetas)
-        return;
-    for (std::size_t i = 0; i < anillo.cantidad; ++i)
-        capa_.ponerRotulo(QPointF(puntos[i].x, puntos[i].y), trazalia::rotuloDe(escena, anillo, i));
+    const std::uint32_t* indices = escena.indicesNuevos.data() + anillo.primerPixel;
+    for (std::size_t j = 0; j < anillo.pixeles; ++j) {
+        const QPointF punto(nuevos[j].x, nuevos[j].y);
+        capa_.marcarPunto(punto);
+        const std::size_t fin = j + 1 < anillo.pixeles ? indices[j + 1] : anillo.cantidad;
+        for (std::size_t i = indices[j]; conEtiquetas && i < fin; ++i) {
+            const std::string& rotulo = trazalia::rotuloDe(escena, anillo, i);
+            if (!rotulo.empty()) {
+                capa_.ponerRotulo(punto, rotulo);
+                break;
+            }
+        }
+    }
 }

@@ -242,6 +242,7 @@ const std::string& rotuloMasLargo(const EscenaDibujo& escena) {
 void EscenaDibujo::vaciar() {
     coordenadas.clear();
     nuevosPixeles.clear();
+    indicesNuevos.clear();
     anillos.clear();
     pasos.clear();
     extension = {};

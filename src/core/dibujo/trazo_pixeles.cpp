@@ -66,11 +66,13 @@ void anotarPixeles(EscenaDibujo& escena, AnilloDibujo& anillo) {
     const PuntoPlano* puntos = escena.coordenadas.data() + anillo.primero;
     anillo.primerPixel = escena.nuevosPixeles.size();
     escena.nuevosPixeles.push_back(puntos[0]);
+    escena.indicesNuevos.push_back(0);
     Pixel pixelAnterior = pixelDe(puntos[0]);
     for (std::size_t i = 1; i < anillo.cantidad; ++i) {
         const Pixel pixel = pixelDe(puntos[i]);
         if (!pixel.medible || pixel != pixelAnterior) {
             escena.nuevosPixeles.push_back(puntos[i]);
+            escena.indicesNuevos.push_back(static_cast<std::uint32_t>(i));
             pixelAnterior = pixel;
         }
     }

@@ -36,6 +36,7 @@ void VistaDibujo::colocar(EscenaDibujo& escena, double margen, const Lienzo& lie
     const Encuadre* encuadre = nullptr;
     int parcela = 0;
     escena.nuevosPixeles.clear();
+    escena.indicesNuevos.clear();
     for (AnilloDibujo& anillo : escena.anillos) {
         if (anillo.parcela != parcela) {
             parcela = anillo.parcela;
