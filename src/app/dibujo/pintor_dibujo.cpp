@@ -74,6 +74,11 @@ void PintorDibujo::marcarAnillo(const EscenaDibujo& escena, const AnilloDibujo& 
     const PuntoPlano* nuevos = escena.nuevosPixeles.data() + anillo.primerPixel;
     const std::uint32_t* indices = escena.indicesNuevos.data() + anillo.primerPixel;
     for (std::size_t j = 0; j < anillo.pixeles; ++j) {
+        // The labels are read from the document, a point here and there among a million:
+        // asked for ahead, they are in the cache when their turn comes.
+        constexpr std::size_t ADELANTO = 8;
+        if (conEtiquetas && j + ADELANTO < anillo.pixeles)
+            __builtin_prefetch(anillo.puntos + indices[j + ADELANTO]);
         const QPointF punto(nuevos[j].x, nuevos[j].y);
         capa_.marcarPunto(punto);
         const std::size_t fin = j + 1 < anillo.pixeles ? indices[j + 1] : anillo.cantidad;

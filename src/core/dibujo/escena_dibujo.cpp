@@ -79,13 +79,23 @@ private:
             return;
         const std::size_t primero = escena_.coordenadas.size();
         std::size_t masLargo = 0;
+        // One pass over the document's points, which a full document holds by the million.
+        Extension extension;
+        extension.incluir({puntos[0].x, puntos[0].y});
         for (std::size_t i = 0; i < cantidad; ++i) {
-            escena_.coordenadas.push_back({puntos[i].x, puntos[i].y});
+            const PuntoPlano punto{puntos[i].x, puntos[i].y};
+            escena_.coordenadas.push_back(punto);
+            extension.minX = std::min(extension.minX, punto.x);
+            extension.maxX = std::max(extension.maxX, punto.x);
+            extension.minY = std::min(extension.minY, punto.y);
+            extension.maxY = std::max(extension.maxY, punto.y);
             if (puntos[i].numero.size() > puntos[masLargo].numero.size())
                 masLargo = i;
         }
-        if (tipo != TipoAnillo::Isla)
-            escena_.extension.incluir(escena_.coordenadas.data() + primero, cantidad);
+        if (tipo != TipoAnillo::Isla) {
+            escena_.extension.incluir({extension.minX, extension.minY});
+            escena_.extension.incluir({extension.maxX, extension.maxY});
+        }
         escena_.anillos.push_back({numero, puntos, primero, cantidad, tipo, masLargo});
     }
 
