@@ -1,5 +1,7 @@
 #include "dibujo/trazo_pixeles.h"
 
+#include "dibujo/vista_dibujo.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,6 +145,51 @@ TEST(TrazoPixeles, UnAnilloDensoConservaSuFormaAlPixel) {
         }
     }
     EXPECT_EQ(siguiente + 1, linea.size()); // every kept vertex met, in order
+}
+
+Polilineas polilineasDe(const TrazoPixeles& trazo) {
+    Polilineas polilineas;
+    for (std::size_t i = 0; i < trazo.polilineas(); ++i) {
+        const auto vertices = trazo.polilinea(i);
+        polilineas.emplace_back(vertices.begin(), vertices.end());
+    }
+    return polilineas;
+}
+
+// Placing a scene notes each ring's points that leave a pixel; a whole ring drawn from them is
+// the ring drawn from all its points, and they are the ring's own points.
+TEST(TrazoPixeles, LosPuntosAnotadosAlColocarDanLaMismaLinea) {
+    std::mt19937 azar(5);
+    std::uniform_real_distribution<double> temblor(0.9, 1.1);
+    ConjuntoParcelas conjunto;
+    conjunto.colocarParcelas(2, std::vector<Parcela>(2));
+    for (int p = 1; p <= 3; ++p) {
+        for (int k = 0; k < 3000; ++k) {
+            const double angulo = 6.283185307179586 * k / 3000;
+            const double radio = 40 * p * temblor(azar);
+            conjunto.parcela(p).puntos.push_back({std::to_string(k + 1),
+                                                  440000 + 300.0 * p + radio * std::cos(angulo),
+                                                  4470000 + radio * std::sin(angulo)});
+        }
+    }
+    EscenaDibujo escena;
+    componerEscena(conjunto, true, escena);
+    VistaDibujo vista;
+    vista.colocar(escena, 10, {400, 300, 400.0 / 300, {6, 4}});
+    const Rectangulo marco{-8, -8, 408, 308};
+    for (const AnilloDibujo& anillo : escena.anillos) {
+        const PuntoPlano* puntos = escena.coordenadas.data() + anillo.primero;
+        ASSERT_GT(anillo.pixeles, 10u);
+        ASSERT_LT(anillo.pixeles, anillo.cantidad);
+        for (std::size_t j = 0; j < anillo.pixeles; ++j)
+            EXPECT_EQ(escena.nuevosPixeles[anillo.primerPixel + j],
+                      puntos[escena.indicesNuevos[anillo.primerPixel + j]]);
+        TrazoPixeles deTodos;
+        deTodos.trazar(puntos, 0, anillo.cantidad - 1, true, marco);
+        TrazoPixeles deAnotados;
+        deAnotados.trazarAnillo(escena, anillo, marco);
+        EXPECT_EQ(polilineasDe(deAnotados), polilineasDe(deTodos)) << anillo.parcela;
+    }
 }
 
 } // namespace

@@ -42,13 +42,23 @@ void VistaDibujo::colocar(EscenaDibujo& escena, double margen, const Lienzo& lie
             parcela = anillo.parcela;
             encuadre = &situarParcela(parcela, extension, escala);
         }
+        // The points that leave the pixel of the one kept before them are noted in the same
+        // pass (see AnilloDibujo::primerPixel).
+        anillo.primerPixel = escena.nuevosPixeles.size();
+        Pixel guardado;
         for (std::size_t i = 0; i < anillo.cantidad; ++i) {
             PuntoPlano& punto = escena.coordenadas[anillo.primero + i];
             const PuntoPlano unidades = encuadre->aUnidades(punto);
             punto = {unidades.x * porUnidadX + lienzo.origen.x,
                      unidades.y * porUnidadY + lienzo.origen.y};
+            const Pixel pixel = trazalia::pixelDe(punto);
+            if (i == 0 || !mismoPixel(pixel, guardado)) {
+                escena.nuevosPixeles.push_back(punto);
+                escena.indicesNuevos.push_back(static_cast<std::uint32_t>(i));
+                guardado = pixel;
+            }
         }
-        anotarPixeles(escena, anillo);
+        anillo.pixeles = escena.nuevosPixeles.size() - anillo.primerPixel;
     }
     desplazamiento_ = {};
 }

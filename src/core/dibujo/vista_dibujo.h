@@ -43,7 +43,7 @@ public:
     std::string_view soltarBoton(BotonRaton boton, PuntoPlano pixel, const Lienzo& lienzo);
 
     // Sets the scale for the scene and turns its coordinates into pixels of the picture, noting
-    // for each ring the points that leave the pixel of the one before (anotarPixeles). Without
+    // for each ring the points that leave the pixel of the one kept before them. Without
     // zoom every parcel drawn is placed afresh from the scene; while zoomed each keeps the
     // placing of its last redraw without zoom, moved by the pans, so the view holds still
     // while the document is edited. A parcel never placed is placed as it would be unzoomed.
