@@ -246,7 +246,8 @@ private slots:
             {"lejos", QPoint(200, 100), true},
         };
         for (const auto& caso : casos) {
-            const bool separadas = !caja.adjusted(-1, -1, 1, 1).intersects(cajaDe(dos, caso.segundo));
+            const bool separadas =
+                !caja.adjusted(-1, -1, 1, 1).intersects(cajaDe(dos, caso.segundo));
             QCOMPARE(separadas, caso.puesto); // the case is what it says
             CapaMarcas capa;
             capa.preparar({300, 160}, fuente, 5);
@@ -588,8 +589,8 @@ private slots:
     void enUnPixelLaEtiquetaDelPrimeroQueLaTiene() {
         const auto conRacha = [](const char* a, const char* b, const char* c) {
             std::vector<Punto> puntos = rectangulo();
-            puntos.insert(puntos.begin() + 3, {punto(a, 100, 25), punto(b, 100.01, 25.01),
-                                               punto(c, 100.02, 25)});
+            puntos.insert(puntos.begin() + 3,
+                          {punto(a, 100, 25), punto(b, 100.01, 25.01), punto(c, 100.02, 25)});
             return documento({puntos});
         };
         const ConjuntoParcelas racha = conRacha("", "7", "8");

@@ -291,8 +291,7 @@ TEST(RotulosUnidos, ElRotuloMasLargoDeLosQueSeMuestran) {
     } casos[] = {
         {"el primero de los mas largos", {{a, c, {"444", 1, 1}, b}}, false, false, false, "333"},
         {"de todas las parcelas", {{a, b}, {c, {"7", 5, 5}}}, true, false, false, "333"},
-        {"uno unido es mas largo", {{a, b, c, {"55", a.x, a.y}}}, false, true, false,
-         "1\u00B755"},
+        {"uno unido es mas largo", {{a, b, c, {"55", a.x, a.y}}}, false, true, false, "1\u00B755"},
         {"sin unir cuenta el propio", {{a, b, c, {"55", a.x, a.y}}}, false, false, false, "333"},
         {"las islas de la actual se marcan", {{a, b}}, false, false, true, "99999"},
         {"en la vista de todas no", {{a, b}}, true, false, true, "22"},

@@ -54,8 +54,7 @@ TEST(BuscadorLugares, UnDocumentoGrandeComoUnaBusquedaOrdenada) {
     std::map<std::pair<double, double>, std::uint32_t> primeros;
     std::vector<Coincidencia> esperadas;
     for (std::uint32_t i = 0; i < coordenadas.size(); ++i) {
-        const auto [primero, nuevo] =
-            primeros.try_emplace({coordenadas[i].x, coordenadas[i].y}, i);
+        const auto [primero, nuevo] = primeros.try_emplace({coordenadas[i].x, coordenadas[i].y}, i);
         if (!nuevo)
             esperadas.push_back({primero->second, i});
     }

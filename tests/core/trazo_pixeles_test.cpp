@@ -102,8 +102,14 @@ TEST(TrazoPixeles, FueraDelMarcoSeCortaYSeParte) {
          {{50, 50}, {150, 50}, {50, 70}},
          true,
          {{{50, 50}, {100, 50}}, {{100, 60}, {50, 70}, {50, 50}}}},
-        {"un vertice a un billon de pixeles", {{50, 50}, {1e12, 50}}, false, {{{50, 50}, {100, 50}}}},
-        {"entra desde lejos", {{-1e12, 50}, {50, 50}, {50, 20}}, false, {{{0, 50}, {50, 50}, {50, 20}}}},
+        {"un vertice a un billon de pixeles",
+         {{50, 50}, {1e12, 50}},
+         false,
+         {{{50, 50}, {100, 50}}}},
+        {"entra desde lejos",
+         {{-1e12, 50}, {50, 50}, {50, 20}},
+         false,
+         {{{0, 50}, {50, 50}, {50, 20}}}},
         {"todo fuera", {{200, 200}, {300, 200}, {300, 300}}, true, {}},
     };
     for (const auto& caso : casos)
@@ -133,7 +139,7 @@ TEST(TrazoPixeles, UnAnilloDensoConservaSuFormaAlPixel) {
     EXPECT_LT(linea.size(), puntos.size() / 2);
     EXPECT_EQ(linea.front(), puntos.front());
     EXPECT_EQ(linea.back(), puntos.front()); // closed
-    std::size_t siguiente = 1; // in linea, the next kept vertex to meet among puntos
+    std::size_t siguiente = 1;               // in linea, the next kept vertex to meet among puntos
     PuntoPlano ultimoGuardado = puntos.front();
     for (std::size_t i = 1; i < puntos.size(); ++i) {
         if (siguiente + 1 < linea.size() && puntos[i] == linea[siguiente]) {

@@ -114,12 +114,13 @@ bool CapaMarcas::cajaLibre(QRect caja) {
         return false;
     // Where labels pile up the box nearly always lies on another: its middle or a corner
     // settles it before the rows are read.
-    for (const QPoint sonda : {caja.center(), caja.topLeft(), caja.topRight(), caja.bottomLeft(),
-                               caja.bottomRight()}) {
+    for (const QPoint sonda :
+         {caja.center(), caja.topLeft(), caja.topRight(), caja.bottomLeft(), caja.bottomRight()}) {
         if (sonda.x() < 0 || sonda.y() < 0 || sonda.x() >= ancho_ || sonda.y() >= alto_)
             continue;
-        const std::uint64_t palabra = cajas_[std::size_t(sonda.y()) * std::size_t(palabrasPorFila_) +
-                                             std::size_t(sonda.x() / 64)];
+        const std::uint64_t palabra =
+            cajas_[std::size_t(sonda.y()) * std::size_t(palabrasPorFila_) +
+                   std::size_t(sonda.x() / 64)];
         if ((palabra >> (sonda.x() % 64)) & 1) {
             tope_ = sonda;
             return false;

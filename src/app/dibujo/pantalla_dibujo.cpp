@@ -120,7 +120,8 @@ Lienzo PantallaDibujo::lienzo() const {
     const double horizontal = reserva_.left() + reserva_.right();
     const double vertical = reserva_.top() + reserva_.bottom();
     const double escala = devicePixelRatioF();
-    return {std::max(tamano.width() - horizontal, 1.0), std::max(tamano.height() - vertical, 1.0),
+    return {std::max(tamano.width() - horizontal, 1.0),
+            std::max(tamano.height() - vertical, 1.0),
             std::max(width() - horizontal / escala, 1.0) /
                 std::max(height() - vertical / escala, 1.0),
             {reserva_.left(), reserva_.top()}};

@@ -21,8 +21,8 @@ inline constexpr int DIAMETRO_PUNTO = 5; // widget pixels
 // in order. Lines are drawn without smoothing, as the plan's pixels are its whole message and
 // a smoothed wide line costs three times as much; a run of vertices within one pixel is drawn
 // as one. Labels are laid in the order the points are marked,
-// each only where it can be read, one at most where a run of points shares a pixel. Keeps its buffers between redraws, so a redraw allocates
-// nothing once they have grown.
+// each only where it can be read, one at most where a run of points shares a pixel. Keeps its
+// buffers between redraws, so a redraw allocates nothing once they have grown.
 class PintorDibujo {
 public:
     // The image must be of a 32-bit RGB format. escala is the image's pixels per widget pixel:

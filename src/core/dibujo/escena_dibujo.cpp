@@ -219,8 +219,9 @@ void unirRotulos(EscenaDibujo& escena) {
     escena.rotulos.assign(escena.coordenadas.size(), ROTULO_PROPIO);
     for (auto lugar = coincidencias.begin(); lugar != coincidencias.end();) {
         const std::uint32_t primero = lugar->primero;
-        const auto fin = std::find_if(lugar, coincidencias.end(),
-                                      [primero](const Coincidencia& c) { return c.primero != primero; });
+        const auto fin = std::find_if(lugar, coincidencias.end(), [primero](const Coincidencia& c) {
+            return c.primero != primero;
+        });
         for (auto otro = lugar; otro != fin; ++otro)
             escena.rotulos[otro->otro] = SIN_ROTULO;
         escena.rotulos[primero] = static_cast<std::int32_t>(escena.rotulosUnidos.size());

@@ -68,10 +68,10 @@ struct EscenaDibujo {
     std::vector<std::string> rotulosUnidos;
     BuscadorLugares lugares;                  // scratch for finding points at one spot
     std::vector<RangoCoordenadas> marcados;   // scratch: the marked rings' coordinates
-    std::vector<PuntoPlano> nuevosPixeles; // see AnilloDibujo::primerPixel
+    std::vector<PuntoPlano> nuevosPixeles;    // see AnilloDibujo::primerPixel
     std::vector<std::uint32_t> indicesNuevos; // of each of those in its ring
-    Extension extension;   // of outer rings and recintos
-    double superficie = 0; // the area the margin is chosen by
+    Extension extension;                      // of outer rings and recintos
+    double superficie = 0;                    // the area the margin is chosen by
 
     void vaciar();
     bool vacia() const { return pasos.empty(); }

@@ -2,7 +2,6 @@
 
 namespace trazalia {
 
-
 void TrazoPixeles::trazar(const PuntoPlano* puntos, std::size_t desde, std::size_t hasta,
                           bool cerrada, const Rectangulo& marco) {
     vertices_.clear();
