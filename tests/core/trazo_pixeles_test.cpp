@@ -15,16 +15,20 @@ using Polilineas = std::vector<std::vector<PuntoPlano>>;
 
 constexpr Rectangulo GRANDE{-8, -8, 1000, 1000};
 
-Polilineas trazar(const std::vector<PuntoPlano>& puntos, bool cerrada,
-                  const Rectangulo& marco = GRANDE) {
-    TrazoPixeles trazo;
-    trazo.trazar(puntos.data(), 0, puntos.size() - 1, cerrada, marco);
+Polilineas polilineasDe(const TrazoPixeles& trazo) {
     Polilineas polilineas;
     for (std::size_t i = 0; i < trazo.polilineas(); ++i) {
         const auto vertices = trazo.polilinea(i);
         polilineas.emplace_back(vertices.begin(), vertices.end());
     }
     return polilineas;
+}
+
+Polilineas trazar(const std::vector<PuntoPlano>& puntos, bool cerrada,
+                  const Rectangulo& marco = GRANDE) {
+    TrazoPixeles trazo;
+    trazo.trazar(puntos.data(), 0, puntos.size() - 1, cerrada, marco);
+    return polilineasDe(trazo);
 }
 
 TEST(TrazoPixeles, UnVerticeEnElPixelDelAnteriorSobra) {
@@ -151,15 +155,6 @@ TEST(TrazoPixeles, UnAnilloDensoConservaSuFormaAlPixel) {
         }
     }
     EXPECT_EQ(siguiente + 1, linea.size()); // every kept vertex met, in order
-}
-
-Polilineas polilineasDe(const TrazoPixeles& trazo) {
-    Polilineas polilineas;
-    for (std::size_t i = 0; i < trazo.polilineas(); ++i) {
-        const auto vertices = trazo.polilinea(i);
-        polilineas.emplace_back(vertices.begin(), vertices.end());
-    }
-    return polilineas;
 }
 
 // Placing a scene notes each ring's points that leave a pixel; a whole ring drawn from them is
