@@ -15,6 +15,14 @@ using Polilineas = std::vector<std::vector<PuntoPlano>>;
 
 constexpr Rectangulo GRANDE{-8, -8, 1000, 1000};
 
+// A path and the polylines it is drawn as.
+struct Caso {
+    const char* caso;
+    std::vector<PuntoPlano> puntos;
+    bool cerrada;
+    Polilineas esperadas;
+};
+
 Polilineas polilineasDe(const TrazoPixeles& trazo) {
     Polilineas polilineas;
     for (std::size_t i = 0; i < trazo.polilineas(); ++i) {
@@ -33,12 +41,7 @@ Polilineas trazar(const std::vector<PuntoPlano>& puntos, bool cerrada,
 
 TEST(TrazoPixeles, UnVerticeEnElPixelDelAnteriorSobra) {
     const PuntoPlano a{0.5, 0.5};
-    const struct {
-        const char* caso;
-        std::vector<PuntoPlano> puntos;
-        bool cerrada;
-        Polilineas esperadas;
-    } casos[] = {
+    const Caso casos[] = {
         {"cada uno en su pixel, cerrado",
          {a, {5.5, 0.5}, {5.5, 5.5}},
          true,
@@ -92,12 +95,7 @@ testing::AssertionResult casiIguales(const Polilineas& obtenidas, const Poliline
 
 TEST(TrazoPixeles, FueraDelMarcoSeCortaYSeParte) {
     constexpr Rectangulo MARCO{0, 0, 100, 100};
-    const struct {
-        const char* caso;
-        std::vector<PuntoPlano> puntos;
-        bool cerrada;
-        Polilineas esperadas;
-    } casos[] = {
+    const Caso casos[] = {
         {"sale y vuelve a entrar",
          {{50, 50}, {150, 50}, {150, 60}, {50, 60}},
          false,
