@@ -1,5 +1,7 @@
 // Redraw times of the drawing: one parcel at the point limit, and a full document of parcels at
-// that limit seen all together. Each runs with the point labels shown (1) and hidden (0).
+// that limit seen all together, as it is and with a point moved before each redraw (as an edit
+// does, so nothing found at the previous redraw can be used again). Each runs with the point
+// labels shown (1) and hidden (0).
 #include "dibujo/pantalla_dibujo.h"
 
 #include "import/lector_dxf.h"
@@ -50,8 +52,11 @@ trazalia::ConjuntoParcelas documento(int parcelas) {
     return conjunto;
 }
 
-void redibujar(benchmark::State& estado, const trazalia::ConjuntoParcelas& conjunto,
-               bool dibujarTodo) {
+// Called before each redraw, outside the time measured.
+using Preparacion = void (*)(trazalia::ConjuntoParcelas&, int vuelta);
+
+void redibujar(benchmark::State& estado, trazalia::ConjuntoParcelas& conjunto, bool dibujarTodo,
+               Preparacion preparar = nullptr) {
     PantallaDibujo pantalla;
     pantalla.resize(TAMANO);
     pantalla.show();
@@ -60,7 +65,13 @@ void redibujar(benchmark::State& estado, const trazalia::ConjuntoParcelas& conju
         return;
     }
     pantalla.setNumerosOcultos(estado.range(0) == 0);
+    int vuelta = 0;
     for (auto _ : estado) {
+        if (preparar) {
+            estado.PauseTiming();
+            preparar(conjunto, vuelta++);
+            estado.ResumeTiming();
+        }
         if (pantalla.redibujar(conjunto, {.dibujarTodo = dibujarTodo}) !=
             ResultadoDibujo::Dibujado) {
             estado.SkipWithError("dibujo rechazado");
@@ -74,14 +85,31 @@ void redibujar(benchmark::State& estado, const trazalia::ConjuntoParcelas& conju
 }
 
 void BM_RedibujarParcelaDe4999Puntos(benchmark::State& estado) {
-    redibujar(estado, documento(1), false);
+    trazalia::ConjuntoParcelas conjunto = documento(1);
+    redibujar(estado, conjunto, false);
 }
 BENCHMARK(BM_RedibujarParcelaDe4999Puntos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_RedibujarTodas300ParcelasDe4999Puntos(benchmark::State& estado) {
-    redibujar(estado, documento(300), true);
+    trazalia::ConjuntoParcelas conjunto = documento(300);
+    redibujar(estado, conjunto, true);
 }
 BENCHMARK(BM_RedibujarTodas300ParcelasDe4999Puntos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A point of the last parcel moves a millimetre one way, then back, before each redraw.
+void moverUnPunto(trazalia::ConjuntoParcelas& conjunto, int vuelta) {
+    trazalia::Punto& punto = conjunto.parcela(conjunto.numParcelas()).puntos[PUNTOS / 2];
+    punto.x += vuelta % 2 == 0 ? 0.001 : -0.001;
+}
+
+void BM_RedibujarTodas300ParcelasDe4999PuntosTrasMoverUnPunto(benchmark::State& estado) {
+    trazalia::ConjuntoParcelas conjunto = documento(300);
+    redibujar(estado, conjunto, true, moverUnPunto);
+}
+BENCHMARK(BM_RedibujarTodas300ParcelasDe4999PuntosTrasMoverUnPunto)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 // The 300 parcels of the drawing that ships with the tests, as a user opens it.
 void BM_RedibujarTodasLas300ParcelasDelDibujoDePrueba(benchmark::State& estado) {

@@ -117,6 +117,19 @@ void pintarMascara(QImage& imagen, const MascaraBits& mascara, QPoint ancla) {
     }
 }
 
+QFont fuenteRotulos() {
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setBold(true);
+    fuente.setPixelSize(16);
+    return fuente;
+}
+
+// The box round a mask's pixels, placed at an anchor.
+QRect cajaDe(const MascaraBits& mascara, QPoint ancla) {
+    return QRect(ancla + QPoint(mascara.izquierda, mascara.arriba),
+                 QSize(mascara.ancho, mascara.alto));
+}
+
 // A double click as the mouse makes it: press, release, double click, release.
 void dobleClic(QWidget* widget, QPoint p) {
     QTest::mousePress(widget, Qt::LeftButton, {}, p);
@@ -154,9 +167,7 @@ private slots:
     }
 
     void capaDeMarcasComoPixelAPixel() {
-        QFont fuente(QStringLiteral("DejaVu Sans"));
-        fuente.setBold(true);
-        fuente.setPixelSize(16);
+        const QFont fuente = fuenteRotulos();
         const struct {
             const char* caso;
             MascaraBits mascara;
@@ -172,25 +183,101 @@ private slots:
                                  {120, 30}, {127, 39}, {-20, -20}, {129, 0}, {70, -8}};
         for (const auto& marca : marcas) {
             QVERIFY2((marca.mascara.palabrasPorFila > 1) == (marca.texto.size() > 8), marca.caso);
-            CapaMarcas capa;
-            capa.preparar({130, 40}, fuente, 5);
-            QImage esperada(130, 40, QImage::Format_RGB32);
-            esperada.fill(FONDO);
             for (const QPoint ancla : anclas) {
+                CapaMarcas capa;
+                capa.preparar({130, 40}, fuente, 5);
                 // The anchor pixel is the one the point falls in.
                 const QPointF punto = QPointF(ancla) + QPointF(0.75, 0.25);
-                capa.marcarVertice(punto, marca.texto);
+                if (marca.texto.empty())
+                    capa.marcarPunto(punto);
+                else
+                    capa.ponerRotulo(punto, marca.texto);
+                QImage esperada(130, 40, QImage::Format_RGB32);
+                esperada.fill(FONDO);
                 pintarMascara(esperada, marca.mascara, ancla);
-                if (!marca.texto.empty())
-                    pintarMascara(esperada, mascaraPunto(5), ancla);
+                QImage obtenida(130, 40, QImage::Format_RGB32);
+                obtenida.fill(FONDO);
+                capa.volcar(obtenida, NEGRO.rgb());
+                QVERIFY2(obtenida == esperada, marca.caso);
+                QVERIFY(capa.vacia());
             }
-            QImage obtenida(130, 40, QImage::Format_RGB32);
+        }
+        // Dots are never refused: every one is there, however they pile up.
+        CapaMarcas capa;
+        capa.preparar({130, 40}, fuente, 5);
+        QImage esperada(130, 40, QImage::Format_RGB32);
+        esperada.fill(FONDO);
+        for (const QPoint ancla : anclas) {
+            capa.marcarPunto(QPointF(ancla) + QPointF(0.5, 0.5));
+            pintarMascara(esperada, mascaraPunto(5), ancla);
+        }
+        QImage obtenida(130, 40, QImage::Format_RGB32);
+        obtenida.fill(FONDO);
+        capa.volcar(obtenida, NEGRO.rgb());
+        QCOMPARE(obtenida, esperada);
+    }
+
+    // A label goes down only where its box, a pixel wider all round, is clear of the boxes of
+    // the labels laid before it; one refused leaves nothing. The second label of each case is
+    // placed from the first's box.
+    void rotulosQueSeTocanNoSePonen() {
+        const QFont fuente = fuenteRotulos();
+        const MascaraBits uno = mascaraTexto(QStringLiteral("1234"), fuente);
+        const MascaraBits dos = mascaraTexto(QStringLiteral("56"), fuente);
+        const QPoint primero(40, 40);
+        const QRect caja = cajaDe(uno, primero);
+        // Anchors of "56" putting its box's top-left corner at a pixel.
+        const auto anclaCon = [&dos](QPoint esquina) {
+            return esquina - QPoint(dos.izquierda, dos.arriba);
+        };
+        const struct {
+            const char* caso;
+            QPoint segundo;
+            bool puesto;
+        } casos[] = {
+            {"en el mismo punto", primero, false},
+            {"un pixel mas alla", primero + QPoint(1, 1), false},
+            {"pegado a la derecha", anclaCon({caja.right() + 1, caja.top()}), false},
+            {"un pixel de aire a la derecha", anclaCon({caja.right() + 2, caja.top()}), true},
+            {"pegado debajo", anclaCon({caja.left(), caja.bottom() + 1}), false},
+            {"un pixel de aire debajo", anclaCon({caja.left(), caja.bottom() + 2}), true},
+            {"esquina con esquina", anclaCon({caja.right() + 1, caja.bottom() + 1}), false},
+            {"en diagonal con aire", anclaCon({caja.right() + 2, caja.bottom() + 2}), true},
+            {"lejos", QPoint(200, 100), true},
+        };
+        for (const auto& caso : casos) {
+            const bool separadas =
+                !caja.adjusted(-1, -1, 1, 1).intersects(cajaDe(dos, caso.segundo));
+            QCOMPARE(separadas, caso.puesto); // the case is what it says
+            CapaMarcas capa;
+            capa.preparar({300, 160}, fuente, 5);
+            QVERIFY(capa.ponerRotulo(QPointF(primero), "1234"));
+            QCOMPARE(capa.ponerRotulo(QPointF(caso.segundo), "56"), caso.puesto);
+            QImage esperada(300, 160, QImage::Format_RGB32);
+            esperada.fill(FONDO);
+            pintarMascara(esperada, uno, primero);
+            if (caso.puesto)
+                pintarMascara(esperada, dos, caso.segundo);
+            QImage obtenida(300, 160, QImage::Format_RGB32);
             obtenida.fill(FONDO);
             capa.volcar(obtenida, NEGRO.rgb());
-            QVERIFY2(obtenida == esperada, marca.caso);
-            QVERIFY2(contar(obtenida, obtenida.rect(), NEGRO) > 0, marca.caso);
-            QVERIFY(capa.vacia());
+            QVERIFY2(obtenida == esperada, caso.caso);
         }
+        // One refused does not refuse the next elsewhere, nor does emptying the layer forget
+        // the labels laid; a new picture does.
+        CapaMarcas capa;
+        capa.preparar({300, 160}, fuente, 5);
+        QVERIFY(capa.ponerRotulo(QPointF(primero), "1234"));
+        QVERIFY(!capa.ponerRotulo(QPointF(primero + QPoint(2, 0)), "56"));
+        QVERIFY(capa.ponerRotulo(QPointF(200, 100), "56"));
+        QImage imagen(300, 160, QImage::Format_RGB32);
+        capa.volcar(imagen, NEGRO.rgb());
+        QVERIFY(!capa.ponerRotulo(QPointF(201, 101), "56"));
+        capa.preparar({300, 160}, fuente, 5);
+        QVERIFY(capa.ponerRotulo(QPointF(201, 101), "56"));
+        // Wholly outside the picture: not laid.
+        QVERIFY(!capa.ponerRotulo(QPointF(-100, 50), "56"));
+        QVERIFY(!capa.ponerRotulo(QPointF(310, 50), "56"));
     }
 
     void rectanguloAEscalaConSusMargenes() {
@@ -481,6 +568,42 @@ private slots:
         Prueba conUnido;
         conUnido.pantalla.redibujar(documento({unido}), {});
         QCOMPARE(foto(conRepetido.pantalla), foto(conUnido.pantalla));
+    }
+
+    // A point a few centimetres from another on this scale: its label would lie over the
+    // other's and is left out, as if it had none; its dot stays.
+    void unaEtiquetaEncimaDeOtraNoSePinta() {
+        std::vector<Punto> cerca = rectangulo();
+        cerca.insert(cerca.begin() + 1, punto("9", 0.3, 49.8));
+        std::vector<Punto> sinEtiqueta = cerca;
+        sinEtiqueta[1].numero.clear();
+        Prueba conEtiqueta;
+        conEtiqueta.pantalla.redibujar(documento({cerca}), {});
+        Prueba sinEsa;
+        sinEsa.pantalla.redibujar(documento({sinEtiqueta}), {});
+        QCOMPARE(foto(conEtiqueta.pantalla), foto(sinEsa.pantalla));
+    }
+
+    // Points one after another within one pixel: the first of them with a label carries it,
+    // and only it.
+    void enUnPixelLaEtiquetaDelPrimeroQueLaTiene() {
+        const auto conRacha = [](const char* a, const char* b, const char* c) {
+            std::vector<Punto> puntos = rectangulo();
+            puntos.insert(puntos.begin() + 3,
+                          {punto(a, 100, 25), punto(b, 100.01, 25.01), punto(c, 100.02, 25)});
+            return documento({puntos});
+        };
+        const ConjuntoParcelas racha = conRacha("", "7", "8");
+        const ConjuntoParcelas soloUno = conRacha("", "7", "");
+        const ConjuntoParcelas ninguno = conRacha("", "", "");
+        Prueba conRachaEn;
+        conRachaEn.pantalla.redibujar(racha, {});
+        Prueba conUno;
+        conUno.pantalla.redibujar(soloUno, {});
+        Prueba sinNinguno;
+        sinNinguno.pantalla.redibujar(ninguno, {});
+        QCOMPARE(foto(conRachaEn.pantalla), foto(conUno.pantalla));
+        QVERIFY(foto(conUno.pantalla) != foto(sinNinguno.pantalla));
     }
 
     void escalaYAumentoEnUnaEsquina() {

@@ -275,5 +275,38 @@ TEST(RotulosUnidos, PuntosEnUnMismoLugarMuestranUnaEtiqueta) {
     }
 }
 
+// The room kept for labels is measured on the longest label a point shows: the first of the
+// longest, own or joined, of the rings marked.
+TEST(RotulosUnidos, ElRotuloMasLargoDeLosQueSeMuestran) {
+    const Punto a{"1", 440000, 4470000};
+    const Punto b{"22", 440010, 4470000};
+    const Punto c{"333", 440010, 4470010};
+    const struct {
+        const char* caso;
+        std::vector<std::vector<Punto>> parcelas;
+        bool todas;
+        bool unir;
+        bool isla; // one labelled 99999 in the first parcel
+        std::string esperado;
+    } casos[] = {
+        {"el primero de los mas largos", {{a, c, {"444", 1, 1}, b}}, false, false, false, "333"},
+        {"de todas las parcelas", {{a, b}, {c, {"7", 5, 5}}}, true, false, false, "333"},
+        {"uno unido es mas largo", {{a, b, c, {"55", a.x, a.y}}}, false, true, false, "1\u00B755"},
+        {"sin unir cuenta el propio", {{a, b, c, {"55", a.x, a.y}}}, false, false, false, "333"},
+        {"las islas de la actual se marcan", {{a, b}}, false, false, true, "99999"},
+        {"en la vista de todas no", {{a, b}}, true, false, true, "22"},
+        {"sin etiquetas", {{{"", 0, 0}, {"", 1, 1}}}, false, false, false, ""},
+    };
+    for (const auto& caso : casos) {
+        ConjuntoParcelas conjunto = conjuntoDe(caso.parcelas);
+        if (caso.isla)
+            anadirIsla(conjunto.parcela(1), {{"99999", 440001, 4470001}, {"2", 440002, 4470001}});
+        EscenaDibujo escena = componer(conjunto, caso.todas);
+        if (caso.unir)
+            unirRotulos(escena);
+        EXPECT_EQ(rotuloMasLargo(escena), caso.esperado) << caso.caso;
+    }
+}
+
 } // namespace
 } // namespace trazalia

@@ -26,10 +26,11 @@ constexpr double ANCHO = 108;
 constexpr double ALTO = 58 * 400.0 / 300;
 constexpr double ARRIBA = (ALTO - 50) / 2;
 
-std::vector<PuntoPlano> pixeles(VistaDibujo& vista, const ConjuntoParcelas& conjunto) {
+std::vector<PuntoPlano> pixeles(VistaDibujo& vista, const ConjuntoParcelas& conjunto,
+                                const Lienzo& lienzo = LIENZO) {
     EscenaDibujo escena;
     componerEscena(conjunto, false, escena);
-    vista.colocar(escena, MARGEN, LIENZO);
+    vista.colocar(escena, MARGEN, lienzo);
     return escena.coordenadas;
 }
 
@@ -137,6 +138,28 @@ TEST(VistaDibujo, ParcelaVistaPorPrimeraVezConZoomSeColocaComoSinZoomAumentada) 
     for (PuntoPlano& p : esperados)
         p = {p.x * 1.5, p.y * 1.5};
     esperarCerca(pixeles(vista, conjunto), esperados);
+}
+
+// The zone the plan is fitted into may start inside the picture: every pixel the view gives or
+// takes is the picture's, moved by the zone's corner, whether zoomed or not.
+TEST(VistaDibujo, UnaZonaDentroDelCuadroMueveElPlanYLosClics) {
+    Lienzo desplazado = LIENZO;
+    desplazado.origen = {30, 20};
+    const ConjuntoParcelas conjunto = unRectangulo();
+    VistaDibujo enEsquina;
+    VistaDibujo dentro;
+    for (const BotonRaton boton : {BotonRaton::Izquierdo, BotonRaton::Otro, BotonRaton::Derecho}) {
+        std::vector<PuntoPlano> esperados = pixeles(enEsquina, conjunto);
+        for (PuntoPlano& p : esperados)
+            p = {p.x + 30, p.y + 20};
+        esperarCerca(pixeles(dentro, conjunto, desplazado), esperados);
+        const auto esquina = dentro.pixelDe(1, {440000, 4470050}, desplazado);
+        ASSERT_TRUE(esquina.has_value());
+        EXPECT_NEAR(esquina->x, esperados[0].x, 1e-6);
+        EXPECT_NEAR(esquina->y, esperados[0].y, 1e-6);
+        enEsquina.soltarBoton(boton, {120, 90}, LIENZO);
+        dentro.soltarBoton(boton, {150, 110}, desplazado);
+    }
 }
 
 TEST(VistaDibujo, SinEscalaPosibleQuedaLaAnterior) {

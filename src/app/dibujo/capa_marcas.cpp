@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace {
 
@@ -10,18 +9,14 @@ namespace {
 // their points otherwise.
 constexpr std::size_t TEXTOS_GUARDADOS = 20000;
 
-// Beyond this a point cannot touch the picture; it also keeps the pixel within an int.
-constexpr double LEJOS = 1e7;
-
-// The pixel a coordinate falls in, for coordinates within LEJOS.
-int suelo(double coordenada) {
-    const int truncada = int(coordenada);
-    return truncada - (coordenada < truncada ? 1 : 0);
-}
-
 // The bits of a word shifted up by desplazamiento (0..63) that overflow into the next word.
 std::uint64_t partePorEncima(std::uint64_t valor, int desplazamiento) {
     return (valor >> 1) >> (63 - desplazamiento);
+}
+
+// Bits desde..hasta (0..63, inclusive) of a word.
+std::uint64_t tramoDeBits(int desde, int hasta) {
+    return (~std::uint64_t{0} << desde) & (~std::uint64_t{0} >> (63 - hasta));
 }
 
 // The number a label of plain digits stands for, or -1. Such labels, the usual ones, find
@@ -38,6 +33,10 @@ int numeroDeEtiqueta(const std::string& texto) {
     return numero;
 }
 
+QRect cajaDe(const MascaraBits& tinta) {
+    return {tinta.izquierda, tinta.arriba, tinta.ancho, tinta.alto};
+}
+
 } // namespace
 
 void CapaMarcas::preparar(QSize tamano, const QFont& fuente, int diametroPunto) {
@@ -45,11 +44,13 @@ void CapaMarcas::preparar(QSize tamano, const QFont& fuente, int diametroPunto) 
     alto_ = tamano.height();
     palabrasPorFila_ = (ancho_ + 63) / 64;
     bits_.assign(std::size_t(palabrasPorFila_) * std::size_t(alto_), 0);
+    cajas_.assign(bits_.size(), 0);
+    tope_.reset();
     vacia_ = true;
     ultimoPunto_.reset();
     if (fuente != fuente_) {
         fuente_ = fuente;
-        olvidarTextos();
+        olvidarRotulos();
     }
     if (diametroPunto != diametroPunto_) {
         diametroPunto_ = diametroPunto;
@@ -57,41 +58,104 @@ void CapaMarcas::preparar(QSize tamano, const QFont& fuente, int diametroPunto) 
     }
 }
 
-void CapaMarcas::marcarVertice(QPointF punto, const std::string& etiqueta) {
-    if (!(std::abs(punto.x()) < LEJOS && std::abs(punto.y()) < LEJOS))
-        return;
-    const QPoint pixel(suelo(punto.x()), suelo(punto.y()));
-    // Dots are all alike: one on the pixel of the dot before it adds nothing.
-    if (pixel != ultimoPunto_) {
-        ultimoPunto_ = pixel;
-        marcar(punto_, pixel);
-    }
-    if (!etiqueta.empty())
-        marcar(mascaraDeTexto(etiqueta), pixel);
+void CapaMarcas::marcarPuntoEn(QPoint pixel) {
+    ultimoPunto_ = pixel;
+    marcar(punto_, pixel);
 }
 
-const MascaraBits& CapaMarcas::mascaraDeTexto(const std::string& texto) {
+bool CapaMarcas::ponerRotulo(QPointF punto, const std::string& texto) {
+    const std::optional<QPoint> pixel = pixelDe(punto);
+    if (texto.empty() || !pixel)
+        return false;
+    const Rotulo rotulo = rotuloDe(texto);
+    const QRect caja = rotulo.caja.translated(*pixel);
+    const bool enLaCapa = !caja.isEmpty() && caja.left() < ancho_ && caja.top() < alto_ &&
+                          caja.right() >= 0 && caja.bottom() >= 0;
+    if (!enLaCapa || !cajaLibre(caja.adjusted(-1, -1, 1, 1)))
+        return false;
+    marcar(*rotulo.tinta, *pixel);
+    recorrerFilas(cajas_.data(), caja, [](std::uint64_t& palabra, std::uint64_t bits) {
+        palabra |= bits;
+        return true;
+    });
+    return true;
+}
+
+CapaMarcas::Rotulo CapaMarcas::rotuloDe(const std::string& texto) {
     const int numero = numeroDeEtiqueta(texto);
-    if (numero >= 0 && std::size_t(numero) < porNumero_.size() && porNumero_[std::size_t(numero)])
-        return *porNumero_[std::size_t(numero)];
-    auto guardada = textos_.find(texto);
-    if (guardada == textos_.end()) {
+    if (numero >= 0 && std::size_t(numero) < porNumero_.size() &&
+        porNumero_[std::size_t(numero)].tinta)
+        return porNumero_[std::size_t(numero)];
+    auto guardado = textos_.find(texto);
+    if (guardado == textos_.end()) {
         if (textos_.size() >= TEXTOS_GUARDADOS)
-            olvidarTextos();
-        guardada =
+            olvidarRotulos();
+        guardado =
             textos_.emplace(texto, mascaraTexto(QString::fromStdString(texto), fuente_)).first;
     }
+    const Rotulo rotulo{cajaDe(guardado->second), &guardado->second};
     if (numero >= 0) {
         if (std::size_t(numero) >= porNumero_.size())
-            porNumero_.resize(std::size_t(numero) + 1, nullptr);
-        porNumero_[std::size_t(numero)] = &guardada->second;
+            porNumero_.resize(std::size_t(numero) + 1);
+        porNumero_[std::size_t(numero)] = rotulo;
     }
-    return guardada->second;
+    return rotulo;
 }
 
-void CapaMarcas::olvidarTextos() {
+void CapaMarcas::olvidarRotulos() {
     textos_.clear();
     porNumero_.clear();
+}
+
+// Whether no laid label's box has a pixel in the box. A pixel found in one is kept: the labels
+// of points that follow along a ring have nearly the same box, and it settles theirs at once.
+bool CapaMarcas::cajaLibre(QRect caja) {
+    if (tope_ && caja.contains(*tope_))
+        return false;
+    // Where labels pile up the box nearly always lies on another: its middle or a corner
+    // settles it before the rows are read.
+    for (const QPoint sonda :
+         {caja.center(), caja.topLeft(), caja.topRight(), caja.bottomLeft(), caja.bottomRight()}) {
+        if (sonda.x() < 0 || sonda.y() < 0 || sonda.x() >= ancho_ || sonda.y() >= alto_)
+            continue;
+        const std::uint64_t palabra =
+            cajas_[std::size_t(sonda.y()) * std::size_t(palabrasPorFila_) +
+                   std::size_t(sonda.x() / 64)];
+        if ((palabra >> (sonda.x() % 64)) & 1) {
+            tope_ = sonda;
+            return false;
+        }
+    }
+    const std::uint64_t* inicio = cajas_.data();
+    recorrerFilas(inicio, caja, [&](const std::uint64_t& palabra, std::uint64_t bits) {
+        if ((palabra & bits) == 0)
+            return true;
+        const auto indice = int(&palabra - inicio);
+        tope_ = QPoint((indice % palabrasPorFila_) * 64 + std::countr_zero(palabra & bits),
+                       indice / palabrasPorFila_);
+        return false;
+    });
+    return !(tope_ && caja.contains(*tope_));
+}
+
+// Hands operacion every word of the layer that a box covers, with the bits it covers, row by
+// row, for as long as it returns true. The box is cut to the layer.
+template <typename Palabra, typename Operacion>
+void CapaMarcas::recorrerFilas(Palabra* capa, QRect caja, Operacion operacion) const {
+    caja &= QRect(0, 0, ancho_, alto_);
+    if (caja.isEmpty())
+        return;
+    const int primera = caja.left() / 64;
+    const int ultima = caja.right() / 64;
+    for (int y = caja.top(); y <= caja.bottom(); ++y) {
+        Palabra* fila = capa + std::size_t(y) * std::size_t(palabrasPorFila_);
+        for (int w = primera; w <= ultima; ++w) {
+            const int desde = w == primera ? caja.left() % 64 : 0;
+            const int hasta = w == ultima ? caja.right() % 64 : 63;
+            if (!operacion(fila[w], tramoDeBits(desde, hasta)))
+                return;
+        }
+    }
 }
 
 void CapaMarcas::marcar(const MascaraBits& mascara, QPoint pixel) {

@@ -18,6 +18,10 @@ struct MascaraBits {
     std::vector<std::uint64_t> bits;
 
     bool vacia() const { return ancho == 0; }
+    // Pixel (x, y) counted from the mask's own top-left corner.
+    bool marcado(int x, int y) const {
+        return (bits[std::size_t(y * palabrasPorFila + x / 64)] >> (x % 64)) & 1;
+    }
 };
 
 // The pixels of the image painted at least half opaque; ancla is the pixel of the point marked.

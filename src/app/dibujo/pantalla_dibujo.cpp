@@ -74,7 +74,7 @@ void PantallaDibujo::pintarMarca() {
     pintor.setRenderHint(QPainter::Antialiasing);
     const double radio = 9 * devicePixelRatioF();
     pintor.setPen(QPen(QColor(0xD3, 0x2F, 0x2F), 2.5 * devicePixelRatioF()));
-    const QPointF centro(pixel->x + reserva_.left(), pixel->y + reserva_.top());
+    const QPointF centro(pixel->x, pixel->y);
     pintor.drawEllipse(centro, radio, radio);
     pintor.drawLine(centro - QPointF(radio * 1.6, 0), centro + QPointF(radio * 1.6, 0));
     pintor.drawLine(centro - QPointF(0, radio * 1.6), centro + QPointF(0, radio * 1.6));
@@ -96,11 +96,8 @@ ResultadoDibujo PantallaDibujo::dibujar() {
     if (!numerosOcultos_)
         unirRotulos(escena_);
     reserva_ = reservaEtiquetas();
-    if (!escena_.vacia()) {
+    if (!escena_.vacia())
         vista_.colocar(escena_, margenDibujo(escena_.superficie, opciones_.dibujarTodo), lienzo());
-        for (PuntoPlano& punto : escena_.coordenadas)
-            punto = {punto.x + reserva_.left(), punto.y + reserva_.top()};
-    }
     pintor_.pintar(imagen_, escena_, numerosOcultos_, fuenteEnImagen(), devicePixelRatioF());
     pintarMarca();
     imagen_.setDevicePixelRatio(devicePixelRatioF());
@@ -123,9 +120,11 @@ Lienzo PantallaDibujo::lienzo() const {
     const double horizontal = reserva_.left() + reserva_.right();
     const double vertical = reserva_.top() + reserva_.bottom();
     const double escala = devicePixelRatioF();
-    return {std::max(tamano.width() - horizontal, 1.0), std::max(tamano.height() - vertical, 1.0),
+    return {std::max(tamano.width() - horizontal, 1.0),
+            std::max(tamano.height() - vertical, 1.0),
             std::max(width() - horizontal / escala, 1.0) /
-                std::max(height() - vertical / escala, 1.0)};
+                std::max(height() - vertical / escala, 1.0),
+            {reserva_.left(), reserva_.top()}};
 }
 
 QRectF PantallaDibujo::zonaPlano() const {
@@ -140,19 +139,9 @@ QRectF PantallaDibujo::zonaPlano() const {
 QMarginsF PantallaDibujo::reservaEtiquetas() const {
     const double escala = devicePixelRatioF();
     const double punto = std::ceil(DIAMETRO_PUNTO * escala / 2) + 1;
-    const std::string* mayor = nullptr;
-    for (const PasoDibujo& paso : escena_.pasos) {
-        if (paso.tipo != PasoDibujo::Tipo::Marcas)
-            continue;
-        const AnilloDibujo& anillo = escena_.anillos[paso.anillo];
-        for (std::size_t i = 0; i < anillo.cantidad; ++i) {
-            const std::string& rotulo = rotuloDe(escena_, anillo, i);
-            if (!mayor || rotulo.size() > mayor->size())
-                mayor = &rotulo;
-        }
-    }
+    const std::string& mayor = rotuloMasLargo(escena_);
     const QFontMetricsF letra(fuenteEnImagen());
-    const double ancho = mayor ? letra.horizontalAdvance(QString::fromStdString(*mayor)) : 0;
+    const double ancho = letra.horizontalAdvance(QString::fromStdString(mayor));
     // Glyphs may reach a pixel or two past their advance and cell.
     constexpr double DESBORDE = 3;
     const double lineaEscala = QFontMetricsF(fuenteEscala()).height() * escala;
@@ -223,8 +212,7 @@ void PantallaDibujo::mousePressEvent(QMouseEvent* evento) {
 }
 
 void PantallaDibujo::mouseReleaseEvent(QMouseEvent* evento) {
-    const QPointF pixel = (evento->position() - contentsRect().topLeft()) * devicePixelRatioF() -
-                          QPointF(reserva_.left(), reserva_.top());
+    const QPointF pixel = (evento->position() - contentsRect().topLeft()) * devicePixelRatioF();
     const std::string_view texto =
         vista_.soltarBoton(botonDe(evento->button()), {pixel.x(), pixel.y()}, lienzo());
     if (!texto.empty())

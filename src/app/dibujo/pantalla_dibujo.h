@@ -28,7 +28,8 @@ enum class ResultadoDibujo {
 // the widget only copies it. A left click magnifies around the clicked point, a right click
 // goes back to the whole view, a double click hides or shows the labels. Room is kept round the
 // plan for the labels even while they are hidden, so the plan stays put; points at one spot show
-// one label, theirs joined. The scale shows in the bottom-left corner.
+// one label, theirs joined, and a label that would lie on one drawn before it is left out, so
+// those drawn can be read. The scale shows in the bottom-left corner.
 class PantallaDibujo : public QFrame {
     Q_OBJECT
 

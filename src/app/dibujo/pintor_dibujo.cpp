@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include <cmath>
+#include <span>
 
 using trazalia::AnilloDibujo;
 using trazalia::ColorTrazo;
@@ -15,22 +15,6 @@ using trazalia::PuntoPlano;
 namespace {
 
 constexpr double HOLGURA_RECORTE = 8; // wider than half the widest pen
-
-// Beyond this a coordinate is never compared by pixel; its line is cut to the picture anyway.
-constexpr double LIMITE_PIXEL = 1e15;
-
-// The pixel a coordinate falls in, without a call into the maths library.
-double pixel(double coordenada) {
-    const auto truncada = double(static_cast<long long>(coordenada));
-    return truncada - (coordenada < truncada ? 1 : 0);
-}
-
-bool mismoPixel(PuntoPlano a, PuntoPlano b) {
-    if (!(std::abs(a.x) < LIMITE_PIXEL && std::abs(a.y) < LIMITE_PIXEL &&
-          std::abs(b.x) < LIMITE_PIXEL && std::abs(b.y) < LIMITE_PIXEL))
-        return false;
-    return pixel(a.x) == pixel(b.x) && pixel(a.y) == pixel(b.y);
-}
 
 } // namespace
 
@@ -62,37 +46,48 @@ void PintorDibujo::pintarLinea(QPainter& pintor, const EscenaDibujo& escena, con
     const trazalia::Rectangulo marco{-HOLGURA_RECORTE, -HOLGURA_RECORTE,
                                      tamano.width() + HOLGURA_RECORTE,
                                      tamano.height() + HOLGURA_RECORTE};
+    const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+    if (paso.desde == 0 && paso.hasta + 1 == anillo.cantidad && paso.cerrada && anillo.pixeles > 0)
+        trazo_.trazarAnillo(escena, anillo, marco);
+    else
+        trazo_.trazar(puntos, paso.desde, paso.hasta, paso.cerrada, marco);
     pares_.clear();
-    PuntoPlano anterior = puntos[paso.desde];
-    const auto unir = [&](PuntoPlano siguiente) {
-        PuntoPlano a = anterior;
-        PuntoPlano b = siguiente;
-        if (trazalia::recortarSegmento(a, b, marco)) {
-            pares_.emplace_back(a.x, a.y);
-            pares_.emplace_back(b.x, b.y);
+    for (std::size_t i = 0; i < trazo_.polilineas(); ++i) {
+        const std::span<const PuntoPlano> vertices = trazo_.polilinea(i);
+        for (std::size_t j = 1; j < vertices.size(); ++j) {
+            pares_.emplace_back(vertices[j - 1].x, vertices[j - 1].y);
+            pares_.emplace_back(vertices[j].x, vertices[j].y);
         }
-        anterior = siguiente;
-    };
-    for (std::size_t i = paso.desde + 1; i <= paso.hasta; ++i) {
-        const bool ultimo = i == paso.hasta && !paso.cerrada;
-        if (ultimo || !mismoPixel(puntos[i], anterior))
-            unir(puntos[i]);
     }
-    if (paso.cerrada)
-        unir(puntos[paso.desde]);
-
     const QColor& color = paso.color == ColorTrazo::Rojo ? COLOR_TRAMO_CARGADO : COLOR_ANILLO;
-    // Square caps close the corners between separately drawn segments, at a fraction of the
-    // cost of round ones.
+    // Separate segments with square caps, which close the corners between them: a polyline's
+    // joins cost the painter several times as much.
     pintor.setPen(QPen(color, paso.grosor * escala, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     pintor.drawLines(pares_.data(), int(pares_.size() / 2));
 }
 
+// A label tries to go down at each pixel the ring comes to, carried by the first point there
+// that has one: the labels of the points after it in that pixel would lie on it, or where it
+// did not fit.
 void PintorDibujo::marcarAnillo(const EscenaDibujo& escena, const AnilloDibujo& anillo,
                                 bool conEtiquetas) {
-    const std::string sinEtiqueta;
-    const PuntoPlano* puntos = escena.coordenadas.data() + anillo.primero;
-    for (std::size_t i = 0; i < anillo.cantidad; ++i)
-        capa_.marcarVertice(QPointF(puntos[i].x, puntos[i].y),
-                            conEtiquetas ? trazalia::rotuloDe(escena, anillo, i) : sinEtiqueta);
+    const PuntoPlano* nuevos = escena.nuevosPixeles.data() + anillo.primerPixel;
+    const std::uint32_t* indices = escena.indicesNuevos.data() + anillo.primerPixel;
+    for (std::size_t j = 0; j < anillo.pixeles; ++j) {
+        // The labels are read from the document, a point here and there among a million:
+        // asked for ahead, they are in the cache when their turn comes.
+        constexpr std::size_t ADELANTO = 8;
+        if (conEtiquetas && j + ADELANTO < anillo.pixeles)
+            __builtin_prefetch(anillo.puntos + indices[j + ADELANTO]);
+        const QPointF punto(nuevos[j].x, nuevos[j].y);
+        capa_.marcarPunto(punto);
+        const std::size_t fin = j + 1 < anillo.pixeles ? indices[j + 1] : anillo.cantidad;
+        for (std::size_t i = indices[j]; conEtiquetas && i < fin; ++i) {
+            const std::string& rotulo = trazalia::rotuloDe(escena, anillo, i);
+            if (!rotulo.empty()) {
+                capa_.ponerRotulo(punto, rotulo);
+                break;
+            }
+        }
+    }
 }

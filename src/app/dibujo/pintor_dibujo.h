@@ -2,6 +2,7 @@
 
 #include "dibujo/capa_marcas.h"
 #include "dibujo/escena_dibujo.h"
+#include "dibujo/trazo_pixeles.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,7 +20,9 @@ inline constexpr int DIAMETRO_PUNTO = 5; // widget pixels
 // Paints a scene already placed in the image's pixels: the box's background, then its steps
 // in order. Lines are drawn without smoothing, as the plan's pixels are its whole message and
 // a smoothed wide line costs three times as much; a run of vertices within one pixel is drawn
-// as one. Keeps its buffers between redraws, so a redraw allocates nothing once they have grown.
+// as one. Labels are laid in the order the points are marked,
+// each only where it can be read, one at most where a run of points shares a pixel. Keeps its
+// buffers between redraws, so a redraw allocates nothing once they have grown.
 class PintorDibujo {
 public:
     // The image must be of a 32-bit RGB format. escala is the image's pixels per widget pixel:
@@ -34,5 +37,6 @@ private:
                       bool conEtiquetas);
 
     CapaMarcas capa_;
+    trazalia::TrazoPixeles trazo_;
     std::vector<QPointF> pares_;
 };

@@ -36,18 +36,6 @@ void Extension::incluir(PuntoPlano punto) {
     maxY = std::max(maxY, punto.y);
 }
 
-void Extension::incluir(const PuntoPlano* puntos, std::size_t cantidad) {
-    if (cantidad == 0)
-        return;
-    incluir(puntos[0]);
-    for (std::size_t i = 1; i < cantidad; ++i) {
-        minX = std::min(minX, puntos[i].x);
-        maxX = std::max(maxX, puntos[i].x);
-        minY = std::min(minY, puntos[i].y);
-        maxY = std::max(maxY, puntos[i].y);
-    }
-}
-
 double margenDibujo(double superficie, bool todasLasParcelas) {
     for (const Tramo& tramo : TRAMOS) {
         if (superficie >= tramo.desde)

@@ -23,7 +23,6 @@ struct Extension {
     bool vacia = true;
 
     void incluir(PuntoPlano punto);
-    void incluir(const PuntoPlano* puntos, std::size_t cantidad);
     double dx() const { return maxX - minX; }
     double dy() const { return maxY - minY; }
 };

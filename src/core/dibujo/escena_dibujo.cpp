@@ -3,10 +3,9 @@
 #include "model/numeros.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <span>
 
 namespace trazalia {
 
@@ -79,13 +78,25 @@ private:
         if (cantidad == 0)
             return;
         const std::size_t primero = escena_.coordenadas.size();
-        escena_.coordenadas.resize(primero + cantidad);
-        PuntoPlano* suelo = escena_.coordenadas.data() + primero;
-        for (std::size_t i = 0; i < cantidad; ++i)
-            suelo[i] = {puntos[i].x, puntos[i].y};
-        if (tipo != TipoAnillo::Isla)
-            escena_.extension.incluir(suelo, cantidad);
-        escena_.anillos.push_back({numero, puntos, primero, cantidad, tipo});
+        std::size_t masLargo = 0;
+        // One pass over the document's points, which a full document holds by the million.
+        Extension extension;
+        extension.incluir({puntos[0].x, puntos[0].y});
+        for (std::size_t i = 0; i < cantidad; ++i) {
+            const PuntoPlano punto{puntos[i].x, puntos[i].y};
+            escena_.coordenadas.push_back(punto);
+            extension.minX = std::min(extension.minX, punto.x);
+            extension.maxX = std::max(extension.maxX, punto.x);
+            extension.minY = std::min(extension.minY, punto.y);
+            extension.maxY = std::max(extension.maxY, punto.y);
+            if (puntos[i].numero.size() > puntos[masLargo].numero.size())
+                masLargo = i;
+        }
+        if (tipo != TipoAnillo::Isla) {
+            escena_.extension.incluir({extension.minX, extension.minY});
+            escena_.extension.incluir({extension.maxX, extension.maxY});
+        }
+        escena_.anillos.push_back({numero, puntos, primero, cantidad, tipo, masLargo});
     }
 
     // Island ranges are whole numbers held as floats; a range that does not name a stretch of
@@ -158,34 +169,18 @@ const std::string& etiquetaDe(const EscenaDibujo& escena, std::size_t coordenada
     return anillo->puntos[coordenada - anillo->primero].numero;
 }
 
-constexpr std::uint32_t NINGUNO = std::numeric_limits<std::uint32_t>::max();
-
-// Ground coordinates are compared exactly: points typed or read at one spot are equal.
-bool mismoLugar(PuntoPlano a, PuntoPlano b) {
-    return a.x == b.x && a.y == b.y;
-}
-
-std::uint64_t bitsDe(double valor) {
-    return std::bit_cast<std::uint64_t>(valor == 0 ? 0.0 : valor); // -0 is the same spot as 0
-}
-
-std::uint64_t mezclaLugar(PuntoPlano punto) {
-    std::uint64_t h = bitsDe(punto.x) * 0x9E3779B97F4A7C15ULL ^ bitsDe(punto.y);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ULL;
-    return h ^ (h >> 29);
-}
-
-// The points at the spot of the first one, in the order they are marked.
-std::string unirEtiquetas(const EscenaDibujo& escena, std::uint32_t primero) {
-    std::vector<const std::string*> vistas;
+// The labels of the points at one spot, first the first's, each told once; points without one
+// add nothing.
+std::string unirEtiquetas(const EscenaDibujo& escena, std::span<const Coincidencia> lugar) {
+    std::vector<const std::string*> vistas{&etiquetaDe(escena, lugar.front().primero)};
+    for (const Coincidencia& otro : lugar)
+        vistas.push_back(&etiquetaDe(escena, otro.otro));
     std::string unido;
-    for (std::uint32_t k = primero; k != NINGUNO; k = escena.siguientes[k]) {
-        const std::string& etiqueta = etiquetaDe(escena, k);
-        if (etiqueta.empty() ||
-            std::ranges::any_of(vistas, [&](const std::string* v) { return *v == etiqueta; }))
+    for (std::size_t i = 0; i < vistas.size(); ++i) {
+        const std::string& etiqueta = *vistas[i];
+        if (etiqueta.empty() || std::any_of(vistas.begin(), vistas.begin() + long(i),
+                                            [&](const std::string* v) { return *v == etiqueta; }))
             continue;
-        vistas.push_back(&etiqueta);
         if (!unido.empty())
             unido += SEPARADOR_ROTULOS;
         unido += etiqueta;
@@ -193,49 +188,12 @@ std::string unirEtiquetas(const EscenaDibujo& escena, std::uint32_t primero) {
     return unido;
 }
 
-// Chains every marked coordinate to the next one marked at its spot; returns the first of each
-// spot that has more than one, in the order they are marked. A hash table rather than a sort:
-// a full document marks more than a million points.
-std::vector<std::uint32_t> encadenarLugares(EscenaDibujo& escena) {
-    const auto& c = escena.coordenadas;
-    std::size_t marcadas = 0;
-    for (const PasoDibujo& paso : escena.pasos)
-        if (paso.tipo == PasoDibujo::Tipo::Marcas)
-            marcadas += escena.anillos[paso.anillo].cantidad;
-    const std::size_t capacidad = std::bit_ceil(std::max<std::size_t>(2 * marcadas, 16));
-    escena.lugares.assign(capacidad, NINGUNO);
-    escena.siguientes.assign(c.size(), NINGUNO);
-    std::vector<std::uint32_t>& ultimos = escena.ultimos;
-    ultimos.assign(c.size(), NINGUNO);
-    std::vector<std::uint32_t> repetidos;
-    for (const PasoDibujo& paso : escena.pasos) {
-        if (paso.tipo != PasoDibujo::Tipo::Marcas)
-            continue;
-        const AnilloDibujo& anillo = escena.anillos[paso.anillo];
-        for (std::size_t i = 0; i < anillo.cantidad; ++i) {
-            const auto k = static_cast<std::uint32_t>(anillo.primero + i);
-            std::size_t h = mezclaLugar(c[k]) & (capacidad - 1);
-            while (escena.lugares[h] != NINGUNO && !mismoLugar(c[escena.lugares[h]], c[k]))
-                h = (h + 1) & (capacidad - 1);
-            const std::uint32_t primero = escena.lugares[h];
-            if (primero == NINGUNO) {
-                escena.lugares[h] = k;
-                ultimos[k] = k;
-                continue;
-            }
-            if (escena.siguientes[primero] == NINGUNO)
-                repetidos.push_back(primero);
-            escena.siguientes[ultimos[primero]] = k;
-            ultimos[primero] = k;
-        }
-    }
-    return repetidos;
-}
-
 } // namespace
 
 const std::string& rotuloDe(const EscenaDibujo& escena, const AnilloDibujo& anillo, std::size_t i) {
     static const std::string ninguno;
+    if (escena.rotulos.empty())
+        return anillo.puntos[i].numero;
     const std::int32_t rotulo = escena.rotulos[anillo.primero + i];
     if (rotulo == ROTULO_PROPIO)
         return anillo.puntos[i].numero;
@@ -245,18 +203,57 @@ const std::string& rotuloDe(const EscenaDibujo& escena, const AnilloDibujo& anil
 }
 
 void unirRotulos(EscenaDibujo& escena) {
-    std::ranges::fill(escena.rotulos, ROTULO_PROPIO);
+    escena.rotulos.clear();
     escena.rotulosUnidos.clear();
-    for (const std::uint32_t primero : encadenarLugares(escena)) {
-        for (std::uint32_t k = escena.siguientes[primero]; k != NINGUNO; k = escena.siguientes[k])
-            escena.rotulos[k] = SIN_ROTULO;
-        escena.rotulos[primero] = static_cast<std::int32_t>(escena.rotulosUnidos.size());
-        escena.rotulosUnidos.push_back(unirEtiquetas(escena, primero));
+    escena.marcados.clear();
+    for (const PasoDibujo& paso : escena.pasos) {
+        if (paso.tipo == PasoDibujo::Tipo::Marcas) {
+            const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+            escena.marcados.push_back({anillo.primero, anillo.cantidad});
+        }
     }
+    const std::vector<Coincidencia>& coincidencias =
+        escena.lugares.buscar(escena.coordenadas, escena.marcados);
+    if (coincidencias.empty())
+        return;
+    escena.rotulos.assign(escena.coordenadas.size(), ROTULO_PROPIO);
+    for (auto lugar = coincidencias.begin(); lugar != coincidencias.end();) {
+        const std::uint32_t primero = lugar->primero;
+        const auto fin = std::find_if(lugar, coincidencias.end(), [primero](const Coincidencia& c) {
+            return c.primero != primero;
+        });
+        for (auto otro = lugar; otro != fin; ++otro)
+            escena.rotulos[otro->otro] = SIN_ROTULO;
+        escena.rotulos[primero] = static_cast<std::int32_t>(escena.rotulosUnidos.size());
+        escena.rotulosUnidos.push_back(unirEtiquetas(escena, {lugar, fin}));
+        lugar = fin;
+    }
+}
+
+const std::string& rotuloMasLargo(const EscenaDibujo& escena) {
+    static const std::string ninguno;
+    const std::string* mayor = &ninguno;
+    for (const PasoDibujo& paso : escena.pasos) {
+        if (paso.tipo != PasoDibujo::Tipo::Marcas)
+            continue;
+        const AnilloDibujo& anillo = escena.anillos[paso.anillo];
+        const std::string& propio = anillo.puntos[anillo.masLargo].numero;
+        if (propio.size() > mayor->size())
+            mayor = &propio;
+    }
+    // A point whose own label is left out for a joined one is part of that one, which is no
+    // shorter.
+    for (const std::string& unido : escena.rotulosUnidos) {
+        if (unido.size() > mayor->size())
+            mayor = &unido;
+    }
+    return *mayor;
 }
 
 void EscenaDibujo::vaciar() {
     coordenadas.clear();
+    nuevosPixeles.clear();
+    indicesNuevos.clear();
     anillos.clear();
     pasos.clear();
     extension = {};
@@ -270,7 +267,7 @@ void componerEscena(const ConjuntoParcelas& conjunto, bool todasLasParcelas, Esc
     } else {
         componerActual(conjunto, escena);
     }
-    escena.rotulos.assign(escena.coordenadas.size(), ROTULO_PROPIO);
+    escena.rotulos.clear();
     escena.rotulosUnidos.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dibujo/escala_dibujo.h"
+#include "dibujo/lugares_comunes.h"
 #include "model/conjunto_parcelas.h"
 
 #include <cstddef>
@@ -21,11 +22,18 @@ struct AnilloDibujo {
     std::size_t primero = 0;       // its first coordinate in EscenaDibujo::coordenadas
     std::size_t cantidad = 0;
     TipoAnillo tipo = TipoAnillo::Exterior;
+    std::size_t masLargo = 0; // the point whose own label is longest, the first of them
+    // Once placed, the points that leave the pixel of the point kept before them, the first
+    // always, in pixels: EscenaDibujo::nuevosPixeles[primerPixel..primerPixel + pixeles). Side
+    // by side, so lines and dots read a few thousand points rather than every one.
+    std::size_t primerPixel = 0;
+    std::size_t pixeles = 0;
 };
 
 enum class ColorTrazo { Verde, Rojo };
 
-// What the picture is made of, in the order it is painted. A line joins the ring's points
+// What the picture is made of, in the order it is painted; rings are marked in the order they
+// were added. A line joins the ring's points
 // desde..hasta (0-based, inclusive) one after the other and, when cerrada, hasta back to desde.
 // A set of marks is a dot and, unless labels are hidden, a label at every point of the ring.
 struct PasoDibujo {
@@ -55,15 +63,15 @@ struct EscenaDibujo {
     std::vector<PuntoPlano> coordenadas; // ground coordinates, then pixels once placed
     std::vector<AnilloDibujo> anillos;
     std::vector<PasoDibujo> pasos;
-    std::vector<std::int32_t> rotulos; // one a coordinate; see ROTULO_PROPIO
+    // One a coordinate, see ROTULO_PROPIO; empty while every point shows its own.
+    std::vector<std::int32_t> rotulos;
     std::vector<std::string> rotulosUnidos;
-    // Scratch for finding points at one spot: an open-addressing table of the first marked
-    // coordinate at each spot, and for each coordinate the next one at its spot.
-    std::vector<std::uint32_t> lugares;
-    std::vector<std::uint32_t> siguientes;
-    std::vector<std::uint32_t> ultimos;
-    Extension extension;   // of outer rings and recintos
-    double superficie = 0; // the area the margin is chosen by
+    BuscadorLugares lugares;                  // scratch for finding points at one spot
+    std::vector<RangoCoordenadas> marcados;   // scratch: the marked rings' coordinates
+    std::vector<PuntoPlano> nuevosPixeles;    // see AnilloDibujo::primerPixel
+    std::vector<std::uint32_t> indicesNuevos; // of each of those in its ring
+    Extension extension;                      // of outer rings and recintos
+    double superficie = 0;                    // the area the margin is chosen by
 
     void vaciar();
     bool vacia() const { return pasos.empty(); }
@@ -82,6 +90,10 @@ void componerEscena(const ConjuntoParcelas& conjunto, bool todasLasParcelas, Esc
 // Marked points at the same ground coordinates show one label, theirs joined, carried by the
 // first marked. Only worth its cost when the labels are shown.
 void unirRotulos(EscenaDibujo& escena);
+
+// The longest label (in bytes) a marked point shows, the first of them in the order marked; a
+// point's own label before a joined one. Empty when no point shows one.
+const std::string& rotuloMasLargo(const EscenaDibujo& escena);
 
 // Absolute area of a ring by the trapezoid sum, closing term last.
 double superficieAnillo(const PuntoPlano* puntos, std::size_t cantidad);

@@ -1,5 +1,7 @@
 #include "dibujo/vista_dibujo.h"
 
+#include "dibujo/trazo_pixeles.h"
+
 namespace trazalia {
 
 std::string_view VistaDibujo::soltarBoton(BotonRaton boton, PuntoPlano pixel,
@@ -15,8 +17,8 @@ std::string_view VistaDibujo::soltarBoton(BotonRaton boton, PuntoPlano pixel,
     desplazamiento_ = {};
     if (zoom_ > 1 && lienzo.ancho > 0 && lienzo.alto > 0) {
         const EscalaDibujo escala = escalaEnUso(lienzo);
-        desplazamiento_ = {pixel.x * escala.ancho / lienzo.ancho - centro_.x,
-                           pixel.y * escala.alto / lienzo.alto - centro_.y};
+        desplazamiento_ = {(pixel.x - lienzo.origen.x) * escala.ancho / lienzo.ancho - centro_.x,
+                           (pixel.y - lienzo.origen.y) * escala.alto / lienzo.alto - centro_.y};
     }
     return pista;
 }
@@ -33,16 +35,30 @@ void VistaDibujo::colocar(EscenaDibujo& escena, double margen, const Lienzo& lie
     // A parcel's rings follow one another, so each parcel is placed (and panned) once.
     const Encuadre* encuadre = nullptr;
     int parcela = 0;
-    for (const AnilloDibujo& anillo : escena.anillos) {
+    escena.nuevosPixeles.clear();
+    escena.indicesNuevos.clear();
+    for (AnilloDibujo& anillo : escena.anillos) {
         if (anillo.parcela != parcela) {
             parcela = anillo.parcela;
             encuadre = &situarParcela(parcela, extension, escala);
         }
+        // The points that leave the pixel of the one kept before them are noted in the same
+        // pass (see AnilloDibujo::primerPixel).
+        anillo.primerPixel = escena.nuevosPixeles.size();
+        Pixel guardado;
         for (std::size_t i = 0; i < anillo.cantidad; ++i) {
             PuntoPlano& punto = escena.coordenadas[anillo.primero + i];
             const PuntoPlano unidades = encuadre->aUnidades(punto);
-            punto = {unidades.x * porUnidadX, unidades.y * porUnidadY};
+            punto = {unidades.x * porUnidadX + lienzo.origen.x,
+                     unidades.y * porUnidadY + lienzo.origen.y};
+            const Pixel pixel = trazalia::pixelDe(punto);
+            if (i == 0 || !mismoPixel(pixel, guardado)) {
+                escena.nuevosPixeles.push_back(punto);
+                escena.indicesNuevos.push_back(static_cast<std::uint32_t>(i));
+                guardado = pixel;
+            }
         }
+        anillo.pixeles = escena.nuevosPixeles.size() - anillo.primerPixel;
     }
     desplazamiento_ = {};
 }
@@ -56,8 +72,8 @@ std::optional<PuntoPlano> VistaDibujo::pixelDe(int parcela, PuntoPlano suelo,
         return std::nullopt;
     const EscalaDibujo escala = escalaEnUso(lienzo);
     const PuntoPlano unidades = encuadre->aUnidades(suelo);
-    return PuntoPlano{unidades.x * lienzo.ancho / escala.ancho,
-                      unidades.y * lienzo.alto / escala.alto};
+    return PuntoPlano{unidades.x * lienzo.ancho / escala.ancho + lienzo.origen.x,
+                      unidades.y * lienzo.alto / escala.alto + lienzo.origen.y};
 }
 
 EscalaDibujo VistaDibujo::escalaEnUso(const Lienzo& lienzo) const {

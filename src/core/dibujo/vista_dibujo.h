@@ -10,12 +10,13 @@
 
 namespace trazalia {
 
-// The picture in pixels, and its box's outer width over its outer height, which the scale
-// rules read.
+// The part of the picture the plan is fitted into, in pixels, and its box's outer width over its
+// outer height, which the scale rules read; origen is its top-left corner in the picture.
 struct Lienzo {
     double ancho = 0;
     double alto = 0;
     double razon = 1;
+    PuntoPlano origen;
 };
 
 enum class BotonRaton { Izquierdo, Derecho, Otro };
@@ -35,19 +36,20 @@ public:
     void setZoom(float zoom) { zoom_ = zoom; }
     const std::optional<EscalaDibujo>& escala() const { return escala_; }
 
-    // A button released over the picture at a pixel: the left one magnifies by 1.5, the right
+    // A button released over the picture at a pixel of it: the left one magnifies by 1.5, the right
     // one goes back to the whole view; while magnified, any button pans so that the clicked
     // point moves towards the click centre. Returns the status line's new text, or nothing
     // when it stays as it is.
     std::string_view soltarBoton(BotonRaton boton, PuntoPlano pixel, const Lienzo& lienzo);
 
-    // Sets the scale for the scene and turns its coordinates into pixels of the lienzo. Without
+    // Sets the scale for the scene and turns its coordinates into pixels of the picture, noting
+    // for each ring the points that leave the pixel of the one kept before them. Without
     // zoom every parcel drawn is placed afresh from the scene; while zoomed each keeps the
     // placing of its last redraw without zoom, moved by the pans, so the view holds still
     // while the document is edited. A parcel never placed is placed as it would be unzoomed.
     void colocar(EscenaDibujo& escena, double margen, const Lienzo& lienzo);
 
-    // Where a ground point of a parcel falls on the lienzo, as the last redraw placed that
+    // Where a ground point of a parcel falls on the picture, as the last redraw placed that
     // parcel; nothing when it was not placed.
     std::optional<PuntoPlano> pixelDe(int parcela, PuntoPlano suelo, const Lienzo& lienzo) const;
 
