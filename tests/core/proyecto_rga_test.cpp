@@ -354,10 +354,71 @@ TEST_F(ProyectoRgaGuardar, AFileOfSeveralMegabytesLoadsBackIdentical) {
     const fs::path ruta = carpeta_ / "grande.Rga";
     ASSERT_TRUE(guardarProyecto(ruta, original).hecho);
     ASSERT_GT(fs::file_size(ruta), 3'000'000u);
+    EXPECT_TRUE(leerFichero(ruta) == codificarProyecto(original).bytes);
     const ResultadoCarga carga = cargarProyecto(ruta);
     ASSERT_EQ(carga.mensaje, "");
     prueba::esperarMismoContenido(*carga.conjunto, original);
 }
+
+TEST(ProyectoRgaPorTrozos, ThePiecesLaidEndToEndAreTheWholeFile) {
+    const ConjuntoParcelas conjunto = documentoDeVariosMegas();
+    std::string juntos;
+    int trozos = 0;
+    const std::string problema = codificarProyectoPorTrozos(conjunto, [&](std::string_view trozo) {
+        juntos += trozo;
+        ++trozos;
+    });
+    EXPECT_EQ(problema, "");
+    EXPECT_GT(trozos, 1);
+    EXPECT_TRUE(juntos == codificarProyecto(conjunto).bytes);
+}
+
+// A document refused only near its end: its first megabytes have already gone to the temporary
+// file when the refusal is found, and still the earlier file stays and nothing else is left.
+struct RechazoTardio {
+    const char* caso;
+    std::function<void(ConjuntoParcelas&)> estropear;
+    const char* problema;
+};
+
+void PrintTo(const RechazoTardio& rechazo, std::ostream* os) {
+    *os << rechazo.caso;
+}
+
+class ProyectoRgaRechazoTardio : public ProyectoRgaGuardar,
+                                 public testing::WithParamInterface<RechazoTardio> {};
+
+TEST_P(ProyectoRgaRechazoTardio, LeavesTheEarlierFileAndNoTemporaryOne) {
+    ConjuntoParcelas conjunto = documentoDeVariosMegas();
+    GetParam().estropear(conjunto);
+    std::size_t entregados = 0;
+    const std::string problema = codificarProyectoPorTrozos(
+        conjunto, [&](std::string_view trozo) { entregados += trozo.size(); });
+    ASSERT_EQ(problema, GetParam().problema);
+    ASSERT_GT(entregados, 3'000'000u);
+
+    const fs::path ruta = carpeta_ / "finca.Rga";
+    ASSERT_TRUE(guardarProyecto(ruta, prueba::proyectoCompleto()).hecho);
+    const auto antes = leerFichero(ruta);
+    const Resultado guardado = guardarProyecto(ruta, conjunto);
+    EXPECT_FALSE(guardado.hecho);
+    EXPECT_EQ(texto(guardado), "No se ha grabado el fichero RGA: " + problema +
+                                   ". Si ya había un fichero con ese nombre, sigue como estaba.");
+    EXPECT_EQ(leerFichero(ruta), antes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CercaDelFinal, ProyectoRgaRechazoTardio,
+    testing::Values(
+        RechazoTardio{"ACharacterOutsideWindows1252",
+                      [](ConjuntoParcelas& c) { c.parcela(16).edificio.precision = "±0,2 ≈"; },
+                      "la precisión del edificio de la parcela 16 lleva el carácter «≈» (el 6.º "
+                      "del texto), que no existe en Windows-1252, la codificación de los ficheros "
+                      "RGA; cámbielo y vuelva a grabar"},
+        RechazoTardio{"TheLastValueOfTheFile", [](ConjuntoParcelas& c) { c.NumDecimales = 1; },
+                      "el número de decimales es 1 y debe ser 0, 2 o 3"}),
+    [](const auto& info) { return std::string(info.param.caso); });
 
 class ProyectoRgaFicheroDanado : public ProyectoRgaGuardar,
                                  public testing::WithParamInterface<Danio> {};

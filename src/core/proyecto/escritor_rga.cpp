@@ -37,22 +37,34 @@ std::size_t tamanoPrevisto(const ConjuntoParcelas& conjunto) {
     return 1024 + 256 * std::size_t(parcelas) + 64 * puntos;
 }
 
-// The file's bytes, written in place; the room reserved only grows again for unusually long
-// texts. The string is lengthened a slice at a time, so that the zeros it is filled with are
-// still in the processor's cache when the values overwrite them.
+// The file's bytes, written in place a slice at a time, so that the zeros the string is filled
+// with are still in the processor's cache when the values overwrite them. Either kept whole,
+// with the room reserved only growing again for unusually long texts, or handed on as each
+// slice fills, while it is still in the cache, so that a large file never stands whole in
+// memory. A slice handed on holds whole values only.
 class BufferRga {
 public:
     explicit BufferRga(std::size_t previsto) { bytes_.reserve(previsto); }
+    explicit BufferRga(const EntregaRga& entregar)
+        : entregar_(&entregar) {}
 
     char* anadir(std::size_t cantidad) {
-        constexpr std::size_t TRAMO = 256 * 1024;
         if (bytes_.size() - usados_ < cantidad)
-            bytes_.resize(usados_ + std::max(cantidad, TRAMO));
+            hacerSitio(cantidad);
         char* destino = bytes_.data() + usados_;
         usados_ += cantidad;
         return destino;
     }
     void retirar(std::size_t cantidad) { usados_ -= cantidad; }
+
+    // Hands on the slice being filled, when the slices are handed on.
+    void entregarResto() {
+        if (!entregar_)
+            return;
+        if (usados_ > 0)
+            (*entregar_)({bytes_.data(), usados_});
+        usados_ = 0;
+    }
 
     std::string terminar() && {
         bytes_.resize(usados_);
@@ -60,8 +72,16 @@ public:
     }
 
 private:
+    void hacerSitio(std::size_t cantidad) {
+        constexpr std::size_t TRAMO = 256 * 1024;
+        entregarResto();
+        if (bytes_.size() - usados_ < cantidad)
+            bytes_.resize(usados_ + std::max(cantidad, TRAMO));
+    }
+
     std::string bytes_;
     std::size_t usados_ = 0;
+    const EntregaRga* entregar_ = nullptr;
 };
 
 char* escribirI2(char* destino, std::int16_t valor) {
@@ -75,11 +95,12 @@ class EscrituraRga {
 public:
     static constexpr bool leyendo = false;
 
-    explicit EscrituraRga(std::size_t previsto)
-        : buffer_(previsto) {}
+    explicit EscrituraRga(BufferRga buffer)
+        : buffer_(std::move(buffer)) {}
 
     bool correcto() const { return problema_.empty(); }
     std::string bytes() && { return std::move(buffer_).terminar(); }
+    void entregarResto() { buffer_.entregarResto(); }
     const std::string& problema() const { return problema_; }
 
     void entero(std::int16_t valor, int minimo, int maximo, const LugarRga& lugar) {
@@ -193,11 +214,21 @@ private:
 } // namespace
 
 ProyectoCodificado codificarProyecto(const ConjuntoParcelas& conjunto) {
-    EscrituraRga escritura(tamanoPrevisto(conjunto));
+    EscrituraRga escritura(BufferRga(tamanoPrevisto(conjunto)));
     rga::recorrerProyecto(escritura, conjunto);
     if (!escritura.correcto())
         return {{}, escritura.problema()};
     return {std::move(escritura).bytes(), {}};
+}
+
+std::string codificarProyectoPorTrozos(const ConjuntoParcelas& conjunto,
+                                       const EntregaRga& entregar) {
+    EscrituraRga escritura{BufferRga(entregar)};
+    rga::recorrerProyecto(escritura, conjunto);
+    if (!escritura.correcto())
+        return escritura.problema();
+    escritura.entregarResto();
+    return {};
 }
 
 } // namespace trazalia

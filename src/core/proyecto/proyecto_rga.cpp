@@ -20,10 +20,15 @@ Resultado guardarProyecto(const std::filesystem::path& ruta, const ConjuntoParce
         return Resultado{false,
                          {{std::move(texto) + ". " + ANTERIOR_INTACTO, "", Aviso::Tipo::Error}}};
     };
-    const ProyectoCodificado proyecto = codificarProyecto(conjunto);
-    if (!proyecto.problema.empty())
-        return fallo("No se ha grabado el fichero RGA: " + proyecto.problema);
-    if (!escribirFicheroAtomico(ruta, proyecto.bytes))
+    // The whole document is encoded even once a write has failed: a document that cannot be
+    // saved says why before a failed write does. Refused, it is left unconfirmed, and so the
+    // earlier file stays and the temporary one goes.
+    EscrituraAtomica escritura(ruta);
+    const std::string problema = codificarProyectoPorTrozos(
+        conjunto, [&escritura](std::string_view trozo) { escritura.anadir(trozo); });
+    if (!problema.empty())
+        return fallo("No se ha grabado el fichero RGA: " + problema);
+    if (!escritura.confirmar())
         return fallo("No se ha grabado el fichero RGA. " + causaFalloEscritura(ruta));
     return {true, {avisoDe(MENSAJE_RGA_GUARDADO)}};
 }

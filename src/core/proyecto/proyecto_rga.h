@@ -22,6 +22,7 @@
 #include "model/resultado.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,17 @@ struct ProyectoCodificado {
 // named with the place it stands ("la referencia de la isla 2 de la parcela 3 lleva el
 // carácter «→»..."), so that nothing disappears silently from a saved project.
 ProyectoCodificado codificarProyecto(const ConjuntoParcelas& conjunto);
+
+// Takes each piece of the file's bytes as it is made.
+using EntregaRga = std::function<void(std::string_view trozo)>;
+
+// The same bytes handed to entregar a piece at a time as they are made, so that a large
+// document never stands whole in memory: the pieces laid end to end are codificarProyecto's
+// bytes. Returns the first problem found, as codificarProyecto does, or nothing once the last
+// piece has been handed on. A problem can be found after some pieces were handed on: the caller
+// then discards them.
+std::string codificarProyectoPorTrozos(const ConjuntoParcelas& conjunto,
+                                       const EntregaRga& entregar);
 
 // Writes the document to ruta (the whole name, extension included) atomically: when the
 // document cannot be saved, or the file cannot be written, an earlier file of that name is
