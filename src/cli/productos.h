@@ -4,8 +4,8 @@
 #include "informe.h"
 #include "opciones.h"
 
-#include "gml/gml_parcela.h"
 #include "gml/marca_tiempo.h"
+#include "io/destino_texto.h"
 
 #include <filesystem>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "informe.h"
 #include "opciones.h"
 
-#include "gml/gml_parcela.h"
+#include "io/destino_texto.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gml/marca_tiempo.h"
+#include "io/destino_texto.h"
 #include "model/conjunto_parcelas.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +48,6 @@ DocumentoGml gmlParcelaIndividual(const ConjuntoParcelas& conjunto,
 // individual file, for the first parcel at fault. The document is only read.
 DocumentoGml gmlParcelasGeneral(const ConjuntoParcelas& conjunto, const OpcionesGml& opciones,
                                 const MarcaTiempo& marca);
-
-// Receives a file's text in pieces, in order, as it is made.
-using DestinoTexto = std::function<void(std::string_view trozo)>;
 
 // Why the general file cannot be made, as gmlParcelasGeneral refuses it; nothing when it can.
 std::optional<std::string> rechazoGmlParcelasGeneral(const ConjuntoParcelas& conjunto);
